@@ -1,0 +1,35 @@
+# Two commands do everything on a fresh Debian machine:
+#   make run   installs what is missing, builds and starts the game
+#   make test  installs what is missing, builds with sanitizers and runs every test
+# make bench builds an optimised tree and runs the benchmarks.
+
+JOBS      ?= $(shell nproc)
+APP_DIR   := build/app
+TEST_DIR  := build/test
+BENCH_DIR := build/bench
+GENERATOR := -G Ninja
+
+.PHONY: run test bench deps app clean
+
+deps:
+	@scripts/install-deps
+
+app: deps
+	cmake -S . -B $(APP_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(APP_DIR) -j $(JOBS)
+
+run: app
+	$(APP_DIR)/ui/lexigrid
+
+test: deps
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DLEXIGRID_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target lexigrid_bench
+	$(BENCH_DIR)/bench/lexigrid_bench
+
+clean:
+	rm -rf build

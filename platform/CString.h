@@ -1,0 +1,62 @@
+// Single-byte text: a byte from A to Z or a to z is a letter, and only letters change case.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+class CString {
+public:
+    CString() = default;
+    CString(const char* text);
+    CString(const char* text, int length);
+    CString(const std::string& text);
+    CString(char ch, int repeat = 1);
+
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    bool IsEmpty() const { return m_text.empty(); }
+    void Empty() { m_text.clear(); }
+
+    char GetAt(int index) const { return m_text[static_cast<std::size_t>(index)]; }
+    void SetAt(int index, char ch) { m_text[static_cast<std::size_t>(index)] = ch; }
+    char operator[](int index) const { return GetAt(index); }
+
+    operator const char*() const { return m_text.c_str(); }
+    const char* c_str() const { return m_text.c_str(); }
+    const std::string& str() const { return m_text; }
+
+    CString& MakeUpper();
+    CString& MakeLower();
+    CString Left(int count) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    CString Right(int count) const;
+    int Find(char ch, int start = 0) const;
+    int Find(const char* sub, int start = 0) const;
+    CString& TrimLeft();
+    CString& TrimRight();
+
+    CString& operator=(const char* text);
+    CString& operator+=(const CString& other);
+    CString& operator+=(const char* text);
+    CString& operator+=(char ch);
+
+    friend CString operator+(const CString& a, const CString& b);
+    friend CString operator+(const CString& a, const char* b);
+    friend CString operator+(const char* a, const CString& b);
+    friend CString operator+(const CString& a, char b);
+
+    friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
+    friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
+    friend bool operator==(const char* a, const CString& b) { return b == a; }
+    friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
+    friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
+    friend bool operator!=(const char* a, const CString& b) { return !(b == a); }
+    friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
+
+    static bool IsLetter(char ch);
+    static char ToUpper(char ch);
+    static char ToLower(char ch);
+
+private:
+    std::string m_text;
+};

@@ -1,0 +1,46 @@
+#include "CString.h"
+
+#include <gtest/gtest.h>
+
+TEST(CString, OnlyAsciiLettersChangeCase)
+{
+    CString text("aZ9 \xe9\xc9-q");
+    text.MakeUpper();
+    EXPECT_EQ(text, CString("AZ9 \xe9\xc9-Q"));
+    text.MakeLower();
+    EXPECT_EQ(text, CString("az9 \xe9\xc9-q"));
+}
+
+TEST(CString, LetterIsAByteFromAToZInEitherCase)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char ch = static_cast<char>(byte);
+        const bool expected = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+        EXPECT_EQ(CString::IsLetter(ch), expected) << "byte " << byte;
+    }
+}
+
+TEST(CString, PiecesStayWithinTheText)
+{
+    const CString text("Lexigrid");
+    EXPECT_EQ(text.Left(3), "Lex");
+    EXPECT_EQ(text.Left(99), "Lexigrid");
+    EXPECT_EQ(text.Mid(5), "rid");
+    EXPECT_EQ(text.Mid(3, 2), "ig");
+    EXPECT_EQ(text.Mid(20), "");
+    EXPECT_EQ(text.Right(3), "rid");
+    EXPECT_EQ(text.Find('g'), 4);
+    EXPECT_EQ(text.Find("rid"), 5);
+    EXPECT_EQ(text.Find('z'), -1);
+}
+
+TEST(CString, JoinsAndCompares)
+{
+    CString text = CString("ab") + "c" + 'd';
+    text += CString("e");
+    EXPECT_EQ(text, "abcde");
+    EXPECT_NE(text, "abcd");
+    EXPECT_EQ(text.GetLength(), 5);
+    EXPECT_EQ(CString('x', 3), "xxx");
+    EXPECT_TRUE(CString().IsEmpty());
+}
