@@ -1,0 +1,38 @@
+// The game being played: the secret, the guesses so far, whether a game runs, and the score.
+// The main window owns one and reads its fields directly; nothing here shows or asks anything.
+#pragma once
+
+#include "CString.h"
+#include "Win32Types.h"
+
+// The level at which a second player types the secret word.
+constexpr int HUMAN_OPPONENT_LEVEL = 9;
+
+enum GUESSRESULT {
+    GR_REJECTED, // not a valid guess, or no game running: nothing was recorded
+    GR_CONTINUE, // recorded, and the game goes on
+    GR_WON,      // recorded, equals the secret: the game has ended and the bonus is booked
+    GR_LOST,     // recorded, the ninth guess and not the secret: the game has ended
+};
+
+class CGameState {
+public:
+    static constexpr int MAX_GUESSES = 9;
+
+    CString m_secret;                 // the word to find, in its own case (after a refused start, the refused word)
+    CString m_history[MAX_GUESSES];   // recorded guesses as typed; slots below m_guessCount count
+    int m_guessCount = 0;             // 0..9
+    int m_level = 0;                  // 0..9; 9 is HUMAN_OPPONENT_LEVEL
+    BOOL m_inProgress = FALSE;        // nonzero while a game runs
+    float m_score = 0.0f;             // base score plus the bar points as last counted
+    float m_barPoints = 0.0f;         // the bar points that the last recount put into m_score
+
+    // Stores the secret; begins a game when it has 3 to 7 characters.
+    BOOL Start(const CString& secret);
+    // Validates, records and judges the content of the guess field.
+    GUESSRESULT SubmitGuess(const CString& text);
+    // Replaces the bar points in m_score by a fresh count over the recorded guesses; idempotent.
+    void RecountBars();
+    // Takes the price of a clue off the score; the score has no lower bound.
+    void ChargeClue(float points);
+};

@@ -1,0 +1,23 @@
+// The three best scores and their players' names, kept in section "High" of "Lexigrid.ini".
+#pragma once
+
+#include "CString.h"
+
+struct HIGHSCOREENTRY {
+    CString strName;  // the name as read, at most 9 characters
+    CString strScore; // the score text as read, shown unchanged
+    float fScore;     // ParseScore of strScore
+};
+
+class CHighScoreTable {
+public:
+    HIGHSCOREENTRY m_entries[3]; // best first
+
+    void Load();
+    // True when the score beats row 3.
+    bool Qualifies(float score) const;
+    // Places the name (padded to 8) and the score, and writes the whole table.
+    void Insert(const CString& name, float score);
+    // Writes the default rows and takes them as the loaded table.
+    void Reset();
+};

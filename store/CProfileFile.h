@@ -1,0 +1,16 @@
+// Sections of key=value lines in the game's two profile files, "Lexigrid.ini" and "Lexigrid.dct".
+// Names match without regard to case; every call goes to the file, and a write is on disk when it returns.
+#pragma once
+
+#include "CString.h"
+
+class CProfileFile {
+public:
+    // The stored value, or the default when file, section or key is missing; cut to bufferSize - 1.
+    static CString GetString(const char* section, const char* key, const char* defaultText,
+                             int bufferSize, const char* fileName);
+    // The value's leading decimal integer (0 without one), or the default when missing.
+    static int GetInt(const char* section, const char* key, int defaultValue, const char* fileName);
+    // Creates file, section or key as needed; a failed write leaves the old file whole.
+    static void WriteString(const char* section, const char* key, const char* value, const char* fileName);
+};
