@@ -1,0 +1,7 @@
+#include "CCmdTarget.h"
+
+const MessageMap& CCmdTarget::GetMessageMap() const
+{
+    static const MessageMap empty;
+    return empty;
+}

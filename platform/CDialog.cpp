@@ -1,0 +1,217 @@
+#include "CDialog.h"
+
+#include "CResourceTable.h"
+#include "CWinApp.h"
+#include "ClientArea.h"
+#include "DialogWindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QWidget>
+#include <vector>
+
+namespace {
+
+std::vector<CDialog*>& ModalDialogs()
+{
+    static std::vector<CDialog*> dialogs;
+    return dialogs;
+}
+
+bool IsTabStop(const CWnd& control)
+{
+    const DLGITEMRESOURCE* item = control.GetTemplateItem();
+    return item && (item->style & WS_TABSTOP) && control.IsWindowEnabled();
+}
+
+} // namespace
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog()
+{
+    DestroyWidgets();
+}
+
+CDialog* CDialog::ActiveModalDialog()
+{
+    return ModalDialogs().empty() ? nullptr : ModalDialogs().back();
+}
+
+CWnd* CDialog::OwnerWindow() const
+{
+    if (m_pParentWnd && m_pParentWnd->GetWidget())
+        return m_pParentWnd;
+    CWinApp* app = AfxGetApp();
+    CWnd* main = app ? app->m_pMainWnd : nullptr;
+    return (main && main != this && main->GetWidget()) ? main : nullptr;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    const DIALOGRESOURCE* resource = CResourceTable::FindDialog(m_nIDTemplate);
+    if (!resource)
+        return -1;
+    CWnd* owner = OwnerWindow();
+    CreateFromTemplate(*resource, owner);
+    m_window->setWindowModality(Qt::ApplicationModal);
+    m_ended = false;
+    m_nModalResult = -1;
+    ModalDialogs().push_back(this);
+
+    if (OnInitDialog())
+        MoveFocusTo(FirstTabStop());
+    if (!m_ended) {
+        PlaceOverOwner(owner);
+        CWnd* focus = m_logicalFocus;
+        m_window->show();
+        m_window->activateWindow();
+        m_window->raise();
+        if (focus)
+            focus->SetFocus();
+        else
+            m_client->setFocus(Qt::ActiveWindowFocusReason);
+        RunModalLoop();
+    }
+
+    ModalDialogs().pop_back();
+    SendMessage(WM_DESTROY);
+    DestroyWidgets();
+    return m_nModalResult;
+}
+
+void CDialog::RunModalLoop()
+{
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    m_loop = nullptr;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    m_ended = true;
+    if (m_window)
+        m_window->hide();
+    if (m_loop)
+        m_loop->exit();
+}
+
+void CDialog::PlaceOverOwner(CWnd* owner)
+{
+    QRect frame(QPoint(0, 0), m_window->size());
+    QRect area;
+    if (owner && owner->GetWidget() && owner->GetWidget()->isVisible())
+        area = owner->GetWidget()->geometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        frame.moveCenter(area.center());
+    m_window->move(frame.topLeft());
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+CWnd* CDialog::FirstTabStop() const
+{
+    for (const auto& control : m_controls)
+        if (IsTabStop(*control))
+            return control.get();
+    return nullptr;
+}
+
+CWnd* CDialog::NextTabStop(CWnd* from, bool backwards) const
+{
+    // Tab moves among the tab stops that can be seen; a hidden one keeps the focus only when
+    // the program puts it there.
+    std::vector<CWnd*> stops;
+    for (const auto& control : m_controls)
+        if (IsTabStop(*control) && (control->IsWindowVisible() || control.get() == from))
+            stops.push_back(control.get());
+    if (stops.empty())
+        return from;
+    int at = -1;
+    for (int i = 0; i < static_cast<int>(stops.size()); ++i)
+        if (stops[static_cast<std::size_t>(i)] == from)
+            at = i;
+    const int count = static_cast<int>(stops.size());
+    int next = at < 0 ? 0 : (at + (backwards ? count - 1 : 1)) % count;
+    for (int tries = 0; tries < count; ++tries) {
+        CWnd* candidate = stops[static_cast<std::size_t>(next)];
+        if (candidate->IsWindowVisible() || candidate == from)
+            return candidate;
+        next = (next + (backwards ? count - 1 : 1)) % count;
+    }
+    return from;
+}
+
+void CDialog::MoveFocusTo(CWnd* control)
+{
+    if (!control)
+        return;
+    control->SetFocus();
+    if (control->GetTemplateItem() && control->GetTemplateItem()->kind == EDITTEXT)
+        control->SendMessage(EM_SETSEL, 0, -1);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control)
+{
+    MoveFocusTo(control);
+}
+
+void CDialog::NextDlgCtrl()
+{
+    MoveFocusTo(NextTabStop(m_logicalFocus, false));
+}
+
+void CDialog::PrevDlgCtrl()
+{
+    MoveFocusTo(NextTabStop(m_logicalFocus, true));
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED)
+            OnOK();
+        else if (LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == BN_CLICKED)
+            OnCancel();
+        else if (CWinApp* app = AfxGetApp())
+            app->OnCmdMsg(WM_COMMAND, wParam, lParam);
+        return 0;
+    case WM_CLOSE:
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return 0;
+    case WM_NEXTDLGCTL:
+        if (lParam)
+            GotoDlgCtrl(FromHandle(reinterpret_cast<HWND>(wParam)));
+        else if (wParam)
+            PrevDlgCtrl();
+        else
+            NextDlgCtrl();
+        return 0;
+    case WM_INITDIALOG:
+        return OnInitDialog();
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}

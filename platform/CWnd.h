@@ -1,0 +1,138 @@
+// A window or a control: messages through the class's message map, data exchange, focus,
+// invalidation, device contexts, the system menu and message boxes; shown with Qt widgets.
+#pragma once
+
+#include "CCmdTarget.h"
+#include "CString.h"
+#include "MessageMap.h"
+#include "ResourceTypes.h"
+#include "WinDefs.h"
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+class CDC;
+class CMenu;
+class CDataExchange;
+class ClientArea;
+class DialogWindow;
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr; // set while the window exists
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND hWnd);
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Posts the message to be sent once the current message has been handled.
+    void PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The default processing of the message being handled.
+    LRESULT Default();
+
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
+    CWnd* GetDlgItem(int id) const;
+    int GetDlgCtrlID() const { return m_nID; }
+    CWnd* GetParent() const { return m_pParent; }
+    LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void SetDlgItemText(int id, const char* text);
+    int GetDlgItemText(int id, CString& text) const;
+
+    void SetWindowText(const char* text);
+    void GetWindowText(CString& text) const;
+    int GetWindowTextLength() const;
+    BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+    // Works for hidden controls too: a dialog keeps its own idea of the focus.
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    BOOL IsIconic() const;
+    void GetClientRect(RECT* rect) const;
+
+    void InvalidateRect(LPCRECT rect, BOOL bErase = TRUE);
+    void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
+    // Runs a pending repaint now.
+    void UpdateWindow();
+    // A device context on the client area outside a repaint; give it back with ReleaseDC.
+    CDC* GetDC();
+    int ReleaseDC(CDC* dc);
+
+    CMenu* GetSystemMenu(BOOL bRevert);
+    CMenu* GetMenu() const { return m_menu.get(); }
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    HICON GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_bigIcon : m_smallIcon; }
+
+    int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+    int MessageBoxA(const char* text, const char* caption = nullptr, UINT type = MB_OK)
+    {
+        return MessageBox(text, caption, type);
+    }
+    // There is no help file: closing the help costs nothing, and asking for help shows nothing.
+    void WinHelpA(DWORD data, UINT command = HELP_CONTEXT);
+    void WinHelp(DWORD data, UINT command = HELP_CONTEXT) { WinHelpA(data, command); }
+
+    // The Qt widget of the window (the top-level window of a dialog) or of the control.
+    QWidget* GetWidget() const { return m_widget; }
+    // The control kind from the template, for a control.
+    const DLGITEMRESOURCE* GetTemplateItem() const { return m_item; }
+
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual void DoDataExchange(CDataExchange* pDX);
+
+    // The default processing, for handlers that pass a message on.
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnDestroy();
+    void OnPaint();
+    void OnClose();
+
+    // Builds the widgets of a template; the window stays hidden.
+    void CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner);
+    void DestroyWidgets();
+
+    QPointer<QWidget> m_widget;
+    DialogWindow* m_window = nullptr;   // dialogs only
+    ClientArea* m_client = nullptr;     // dialogs only
+    CWnd* m_logicalFocus = nullptr;     // dialogs only: the control that takes the keys
+    std::vector<std::unique_ptr<CWnd>> m_controls;
+
+private:
+    friend class DialogWindow;
+    friend class ClientArea;
+    friend class CDC;
+    friend class CPaintDC;
+    friend class CClientDC;
+
+    struct CurrentMessage {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+
+    CWnd* AddControl(const DLGITEMRESOURCE& item, QWidget* widget);
+    void ConnectControlSignals(CWnd* control);
+    void BuildSystemMenu(DWORD style);
+    void BuildMenuBar(UINT menuId);
+    LRESULT HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    int m_nID = 0;
+    CWnd* m_pParent = nullptr;
+    const DLGITEMRESOURCE* m_item = nullptr;
+    std::unique_ptr<CMenu> m_systemMenu;
+    std::unique_ptr<CMenu> m_menu;
+    std::unique_ptr<CDC> m_clientDC;
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
+    std::vector<CurrentMessage> m_messages;
+};

@@ -1,0 +1,48 @@
+#include "PictureImages.h"
+
+#include "CResourceTable.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+QImage PictureImages::ToImage(const PICTURE& picture)
+{
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < picture.height && y < static_cast<int>(picture.rows.size()); ++y) {
+        const char* row = picture.rows[static_cast<std::size_t>(y)];
+        const int length = static_cast<int>(std::strlen(row));
+        for (int x = 0; x < picture.width && x < length; ++x) {
+            for (const PALETTEENTRY& entry : picture.palette) {
+                if (entry.key == row[x] && row[x] != ' ') {
+                    image.setPixel(x, y, qRgb(GetRValue(entry.colour), GetGValue(entry.colour),
+                                              GetBValue(entry.colour)));
+                    break;
+                }
+            }
+        }
+    }
+    return image;
+}
+
+HICON PictureImages::LoadIcon(UINT id)
+{
+    static std::map<UINT, std::unique_ptr<HICON__>> loaded;
+    auto found = loaded.find(id);
+    if (found != loaded.end())
+        return found->second.get();
+    const ICONRESOURCE* resource = CResourceTable::FindIcon(id);
+    if (!resource)
+        return nullptr;
+    auto icon = std::make_unique<HICON__>();
+    icon->large = ToImage(resource->large);
+    icon->small = ToImage(resource->small);
+    return (loaded[id] = std::move(icon)).get();
+}
+
+QImage PictureImages::LoadBitmap(UINT id)
+{
+    const BITMAPRESOURCE* resource = CResourceTable::FindBitmap(id);
+    return resource ? ToImage(resource->picture) : QImage();
+}

@@ -1,0 +1,21 @@
+// Icons and bitmaps of the resource tables as Qt images; an HICON is one loaded icon, kept for
+// the rest of the run.
+#pragma once
+
+#include "ResourceTypes.h"
+
+#include <QImage>
+
+struct HICON__ {
+    QImage large;
+    QImage small;
+};
+
+class PictureImages {
+public:
+    // Colours by the picture's key; a blank, or a key the palette lacks, is transparent.
+    static QImage ToImage(const PICTURE& picture);
+    // nullptr when there is no such icon.
+    static HICON LoadIcon(UINT id);
+    static QImage LoadBitmap(UINT id);
+};

@@ -1,0 +1,89 @@
+// The shapes of the program's resources: dialog templates, menus, string tables and pictures.
+// The resource files fill these in as plain data, one control or item a line, like a resource script.
+#pragma once
+
+#include "WinDefs.h"
+
+#include <vector>
+
+// The kind of a control line in a dialog template, as the resource script names it.
+enum CONTROLKIND {
+    EDITTEXT,
+    PUSHBUTTON,
+    DEFPUSHBUTTON,
+    LTEXT,
+    CTEXT,
+    RTEXT,
+    GROUPBOX,
+    ICON,    // text: "#id" of an icon resource
+    BITMAP,  // text: "#id" of a bitmap resource
+    COMBOBOX,
+};
+
+struct DLGITEMRESOURCE {
+    CONTROLKIND kind;
+    int id;
+    const char* text;
+    int x, y, cx, cy;   // dialog units
+    DWORD style;        // WS_VISIBLE must be given for a visible control
+    DWORD exStyle;
+};
+
+struct DIALOGRESOURCE {
+    UINT id;
+    const char* caption;        // nullptr: no caption
+    int x, y, cx, cy;           // dialog units; position 0,0 centres the dialog over its owner
+    const char* fontName;
+    int pointSize;
+    DWORD style;
+    DWORD exStyle;
+    UINT menuId;                // 0: no menu
+    std::vector<DLGITEMRESOURCE> controls;
+};
+
+enum MENUITEMKIND {
+    POPUP,        // starts the next drop-down of the menu bar
+    MENUITEM,     // an item of the current drop-down
+    SEPARATOR,    // a separator line in the current drop-down
+};
+
+struct MENUITEMRESOURCE {
+    MENUITEMKIND kind;
+    const char* text;
+    UINT id;
+};
+
+struct MENURESOURCE {
+    UINT id;
+    std::vector<MENUITEMRESOURCE> items;
+};
+
+struct STRINGRESOURCE {
+    UINT id;
+    const char* text;
+};
+
+// One colour of a picture's key: the character that stands for it in the rows.
+struct PALETTEENTRY {
+    char key;
+    COLORREF colour;
+};
+
+// A picture as rows of key characters, all of the same length; a blank is transparent.
+struct PICTURE {
+    int width;
+    int height;
+    std::vector<PALETTEENTRY> palette;
+    std::vector<const char*> rows;
+};
+
+struct ICONRESOURCE {
+    UINT id;
+    PICTURE large; // 32 x 32
+    PICTURE small; // 16 x 16
+};
+
+struct BITMAPRESOURCE {
+    UINT id;
+    PICTURE picture;
+};

@@ -1,0 +1,59 @@
+#include "LexigridResources.h"
+
+#include "CResourceTable.h"
+#include "resource.h"
+
+// One resource a file; a new one is one more #include line in its table.
+namespace {
+
+const std::vector<DIALOGRESOURCE>& Dialogs()
+{
+    static const std::vector<DIALOGRESOURCE> dialogs = {
+#include "Dialog102.inc"
+#include "Dialog130.inc"
+#include "Dialog136.inc"
+    };
+    return dialogs;
+}
+
+const std::vector<MENURESOURCE>& Menus()
+{
+    static const std::vector<MENURESOURCE> menus = {
+#include "Menu129.inc"
+    };
+    return menus;
+}
+
+const std::vector<STRINGRESOURCE>& Strings()
+{
+    static const std::vector<STRINGRESOURCE> strings = {
+#include "StringTable.inc"
+    };
+    return strings;
+}
+
+const std::vector<ICONRESOURCE>& Icons()
+{
+    static const std::vector<ICONRESOURCE> icons = {
+#include "Icon128.inc"
+    };
+    return icons;
+}
+
+const std::vector<BITMAPRESOURCE>& Bitmaps()
+{
+    static const std::vector<BITMAPRESOURCE> bitmaps = {
+    };
+    return bitmaps;
+}
+
+} // namespace
+
+void RegisterLexigridResources()
+{
+    CResourceTable::AddDialogs(Dialogs());
+    CResourceTable::AddMenus(Menus());
+    CResourceTable::AddStrings(Strings());
+    CResourceTable::AddIcons(Icons());
+    CResourceTable::AddBitmaps(Bitmaps());
+}

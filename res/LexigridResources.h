@@ -1,0 +1,5 @@
+// Hands the program's resources (templates, menu, strings, icon, bitmap) to the resource table.
+#pragma once
+
+// Safe to call more than once.
+void RegisterLexigridResources();

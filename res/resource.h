@@ -1,0 +1,32 @@
+// The ids of the program's resources, its controls and its commands.
+#pragma once
+
+// Dialog templates, menu, strings, icon.
+#define IDD_LEXIGRID_DIALOG 102
+#define IDD_LEVEL 130
+#define IDD_ENTER_WORD 136
+#define IDR_MENU 129
+#define IDS_ABOUTBOX 101
+#define IDR_MAINFRAME 128
+
+// Controls.
+#define IDC_GUESS 1002
+#define IDC_ENTER 1003
+#define IDC_LEVEL 1008
+#define IDC_SCORE 1010
+#define IDC_SECRET_WORD 1016
+
+// Commands of menu 129.
+#define ID_GAME_NEW 32771
+#define ID_GAME_BESTSCORES 32772
+#define ID_GAME_EXIT 32773
+#define ID_CLUE_NOOFALPHABETS 32774
+#define ID_CLUE_CHECKALPHABET 32778
+#define ID_GAME_DIFFICULTYLEVEL 32781
+#define ID_HELP_ABOUT 32782
+#define ID_HELP_RULES 32783
+#define ID_DICTIONARY_ADDWORD 32784
+#define ID_DICTIONARY_DELETEWORD 32785
+
+// The item that the main window appends to its system menu.
+#define ID_SYSMENU_ABOUT 0x0010
