@@ -138,22 +138,21 @@ std::vector<std::string> AllTextsUpTo(const std::string& alphabet, int shortest,
 const std::string kGuessAlphabet = "ABa ";
 const std::string kSecretAlphabet = "AbBC";
 
-TEST(CountBarsAgreesWithTheStepByStepRule, OnEveryGuessAndSecretOfUpToFiveCharacters)
+void ExpectAgreementOnEveryPair(const std::vector<std::string>& guesses, const std::vector<std::string>& secrets)
 {
-    const std::vector<std::string> guesses = AllTextsUpTo(kGuessAlphabet, 1, 5);
-    const std::vector<std::string> secrets = AllTextsUpTo(kSecretAlphabet, 0, 5);
     for (const std::string& secret : secrets)
         for (const std::string& guess : guesses)
             ASSERT_TRUE(AgreesWithTheReference(guess, secret));
 }
 
+TEST(CountBarsAgreesWithTheStepByStepRule, OnEveryGuessAndSecretOfUpToFiveCharacters)
+{
+    ExpectAgreementOnEveryPair(AllTextsUpTo(kGuessAlphabet, 1, 5), AllTextsUpTo(kSecretAlphabet, 0, 5));
+}
+
 TEST(CountBarsAgreesWithTheStepByStepRule, OnEveryGuessOfUpToSevenAgainstShortSecrets)
 {
-    const std::vector<std::string> guesses = AllTextsUpTo(kGuessAlphabet, 1, 7);
-    const std::vector<std::string> secrets = AllTextsUpTo(kSecretAlphabet, 0, 2);
-    for (const std::string& secret : secrets)
-        for (const std::string& guess : guesses)
-            ASSERT_TRUE(AgreesWithTheReference(guess, secret));
+    ExpectAgreementOnEveryPair(AllTextsUpTo(kGuessAlphabet, 1, 7), AllTextsUpTo(kSecretAlphabet, 0, 2));
 }
 
 TEST(CountBarsAgreesWithTheStepByStepRule, OnSeededGuessesAndSecretsOfUpToTwentyCharacters)
