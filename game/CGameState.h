@@ -18,6 +18,8 @@ enum GUESSRESULT {
 class CGameState {
 public:
     static constexpr int MAX_GUESSES = 9;
+    static constexpr int MIN_SECRET_LENGTH = 3;
+    static constexpr int MAX_SECRET_LENGTH = 7;
 
     CString m_secret;                 // the word to find, in its own case (after a refused start, the refused word)
     CString m_history[MAX_GUESSES];   // recorded guesses as typed; slots below m_guessCount count

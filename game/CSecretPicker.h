@@ -5,6 +5,9 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <ctime>
+#include <functional>
+
 class CSecretPicker {
 public:
     static constexpr int MIN_WORDS_PER_GROUP = 5;
@@ -15,4 +18,35 @@ public:
     static BOOL PickFromDictionary(int level, CString& word);
     // Draws from the first 10 * (level + 1) built-in words.
     static CString PickBuiltIn(int level);
+
+    // Each draw takes one value from 0 to 32767, from a generator seeded with the calendar time
+    // in seconds just before. Tests replace the clock, or the drawn value itself, for the life of
+    // one of these objects.
+    class ScopedClock {
+    public:
+        explicit ScopedClock(std::function<std::time_t()> clock);
+        ~ScopedClock();
+        ScopedClock(const ScopedClock&) = delete;
+        ScopedClock& operator=(const ScopedClock&) = delete;
+
+    private:
+        std::function<std::time_t()> m_previous;
+    };
+    class ScopedDraw {
+    public:
+        explicit ScopedDraw(std::function<int()> draw);
+        ~ScopedDraw();
+        ScopedDraw(const ScopedDraw&) = delete;
+        ScopedDraw& operator=(const ScopedDraw&) = delete;
+
+    private:
+        std::function<int()> m_previous;
+    };
+
+private:
+    static int DrawValue();
+    static int ClampedLevel(int level);
+
+    static std::function<std::time_t()> s_clock;
+    static std::function<int()> s_draw;
 };

@@ -1,0 +1,41 @@
+// Replaces a file's whole content so that a reader, a crash or a full disk sees either the old
+// file or the new one: write a temporary file beside it, flush it, rename it over the old one.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+class CAtomicFileWriter {
+public:
+    enum class Step { CreateTemporary, Write, SyncFile, Rename };
+    // Called before each step; true makes that step fail as a full disk would.
+    using FaultHook = std::function<bool(Step)>;
+
+    // True when the file now holds the content; on failure the old file is untouched and no
+    // temporary file remains. Fills written with the identity of the new file when given.
+    static bool Replace(const std::string& path, const std::string& content, struct stat* written = nullptr);
+    // Removes temporary files that a killed writer left beside the file; call only under the file's lock.
+    static void RemoveLeftovers(const std::string& path);
+
+    // Makes chosen steps fail for the life of the object.
+    class ScopedFault {
+    public:
+        explicit ScopedFault(FaultHook hook);
+        ~ScopedFault();
+        ScopedFault(const ScopedFault&) = delete;
+        ScopedFault& operator=(const ScopedFault&) = delete;
+
+    private:
+        FaultHook m_previous;
+    };
+
+private:
+    static bool Fails(Step step);
+    static bool WriteAll(int fd, const std::string& content);
+    static mode_t ModeFor(const std::string& path);
+    static std::string TemporaryPrefix(const std::string& path);
+    static void SyncFolder(const std::string& path);
+
+    static FaultHook s_faultHook;
+};

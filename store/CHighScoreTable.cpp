@@ -1,0 +1,113 @@
+#include "CHighScoreTable.h"
+
+#include "CProfileLocation.h"
+#include "CProfileSnapshot.h"
+#include "CProfileTransaction.h"
+#include "ScoreText.h"
+
+namespace {
+
+constexpr const char* kHighSection = "High";
+constexpr const char* kDefaultScore = "-100";
+constexpr const char* kDefaultName = "Idiot";
+constexpr int kBufferSize = 10;
+constexpr int kNameWidth = 8;
+constexpr int kRows = 3;
+
+const char* const kScoreKeys[kRows] = {"1", "2", "3"};
+const char* const kNameKeys[kRows] = {"1n", "2n", "3n"};
+
+template <typename Profile>
+void ReadRows(const Profile& profile, HIGHSCOREENTRY (&rows)[kRows])
+{
+    for (int row = 0; row < kRows; ++row) {
+        rows[row].strScore = profile.GetString(kHighSection, kScoreKeys[row], kDefaultScore, kBufferSize);
+        rows[row].fScore = ParseScore(rows[row].strScore);
+    }
+    for (int row = 0; row < kRows; ++row)
+        rows[row].strName = profile.GetString(kHighSection, kNameKeys[row], kDefaultName, kBufferSize);
+}
+
+void WriteRows(CProfileTransaction& file, const HIGHSCOREENTRY (&rows)[kRows])
+{
+    for (int row = 0; row < kRows; ++row)
+        file.WriteString(kHighSection, kScoreKeys[row], rows[row].strScore);
+    for (int row = 0; row < kRows; ++row)
+        file.WriteString(kHighSection, kNameKeys[row], rows[row].strName);
+}
+
+HIGHSCOREENTRY Row(const CString& name, float score)
+{
+    return HIGHSCOREENTRY {name, FormatScore(score), score};
+}
+
+// A row that moves down keeps its name and has its score written anew.
+HIGHSCOREENTRY MovedDown(const HIGHSCOREENTRY& row)
+{
+    return Row(row.strName, row.fScore);
+}
+
+CString PaddedName(const CString& name)
+{
+    return name.GetLength() >= kNameWidth ? name : name + CString(' ', kNameWidth - name.GetLength());
+}
+
+// What a row reads as once written: the file keeps no more than a read takes.
+HIGHSCOREENTRY AsStored(const HIGHSCOREENTRY& row)
+{
+    HIGHSCOREENTRY stored = row;
+    stored.strName = row.strName.Left(kBufferSize - 1);
+    stored.strScore = row.strScore.Left(kBufferSize - 1);
+    stored.fScore = ParseScore(stored.strScore);
+    return stored;
+}
+
+} // namespace
+
+void CHighScoreTable::Load()
+{
+    ReadRows(CProfileSnapshot(CProfileLocation::SETTINGS_FILE), m_entries);
+}
+
+bool CHighScoreTable::Qualifies(float score) const
+{
+    return score > m_entries[kRows - 1].fScore;
+}
+
+void CHighScoreTable::Insert(const CString& name, float score)
+{
+    CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
+    // Ranked against the table as it is in the file now, so that a score recorded meanwhile by
+    // another running game is kept rather than overwritten with the rows loaded before it.
+    HIGHSCOREENTRY rows[kRows];
+    ReadRows(file, rows);
+    if (!(score > rows[2].fScore)) {
+        for (int row = 0; row < kRows; ++row)
+            m_entries[row] = rows[row];
+        return;
+    }
+    const HIGHSCOREENTRY entry = Row(PaddedName(name), score);
+    if (score > rows[0].fScore) {
+        rows[2] = MovedDown(rows[1]);
+        rows[1] = MovedDown(rows[0]);
+        rows[0] = entry;
+    } else if (score > rows[1].fScore) {
+        rows[2] = MovedDown(rows[1]);
+        rows[1] = entry;
+    } else {
+        rows[2] = entry;
+    }
+    WriteRows(file, rows);
+    file.Commit();
+    for (int row = 0; row < kRows; ++row)
+        m_entries[row] = AsStored(rows[row]);
+}
+
+void CHighScoreTable::Reset()
+{
+    CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
+    for (int row = 0; row < kRows; ++row)
+        m_entries[row] = HIGHSCOREENTRY {kDefaultName, kDefaultScore, ParseScore(kDefaultScore)};
+    WriteRows(file, m_entries);
+    file.Commit();
+}

@@ -1,0 +1,45 @@
+// The parsed profile files of this process. Every use checks the file with one stat (device, inode,
+// size, modification and change time), and compares the content when its time is too recent to
+// trust, so that a change by another program is seen at once while an unchanged file is not parsed again.
+#pragma once
+
+#include "CProfileDocument.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+class CProfileCache {
+public:
+    // Larger files are read only this far, to their last whole line, and never rewritten.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t(64) << 20;
+
+    enum class FileState { Missing, Unreadable, Present };
+    struct Shared {
+        FileState state = FileState::Missing;
+        bool complete = true; // false when the file is larger than MAX_FILE_BYTES
+        std::shared_ptr<const CProfileDocument> document; // never null
+    };
+    struct Owned {
+        FileState state = FileState::Missing;
+        bool complete = true;
+        std::shared_ptr<CProfileDocument> document; // never null, and nobody else holds it
+    };
+
+    // The file as it is now, to read.
+    static Shared Load(const std::string& path);
+    // The file as it is now, as a document of the caller's own to edit.
+    static Owned Take(const std::string& path);
+    // Takes note of a document just written to the file with the given identity and content.
+    static void Remember(const std::string& path, const struct stat& identity, std::string content,
+                         std::shared_ptr<CProfileDocument> document);
+    static void Forget(const std::string& path);
+
+    struct Entry;
+
+private:
+    struct Reading;
+    static Reading Refresh(const std::string& path);
+    static Reading ReadFile(const std::string& path);
+};

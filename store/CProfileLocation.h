@@ -1,0 +1,22 @@
+// Where the game's profile files live: "Lexigrid.ini" among the user's settings and
+// "Lexigrid.dct" among the user's data, following the XDG base directories. No other name becomes a path.
+#pragma once
+
+#include <string>
+
+class CProfileLocation {
+public:
+    static constexpr const char* SETTINGS_FILE = "Lexigrid.ini";
+    static constexpr const char* DICTIONARY_FILE = "Lexigrid.dct";
+
+    // The full path of one of the two files; empty for any other name or when no home is known.
+    static std::string PathOf(const char* fileName);
+    // The folder that holds the file of a path.
+    static std::string FolderOf(const std::string& path);
+    // Makes the folder and its parents, private to the user, as XDG asks; true when it exists.
+    static bool MakeFolder(const std::string& folder);
+
+private:
+    static std::string BaseFolder(const char* variable, const char* fallbackBelowHome);
+    static std::string HomeFolder();
+};

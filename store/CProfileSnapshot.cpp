@@ -1,0 +1,29 @@
+#include "CProfileSnapshot.h"
+
+#include "CProfileCache.h"
+#include "CProfileLocation.h"
+
+CProfileSnapshot::CProfileSnapshot(const char* fileName)
+{
+    const std::string path = CProfileLocation::PathOf(fileName);
+    if (path.empty())
+        m_document = std::make_shared<const CProfileDocument>();
+    else
+        m_document = CProfileCache::Load(path).document;
+}
+
+CString CProfileSnapshot::GetString(const char* section, const char* key, const char* defaultText,
+                                    int bufferSize) const
+{
+    return m_document->GetString(section, key, defaultText, bufferSize);
+}
+
+int CProfileSnapshot::GetInt(const char* section, const char* key, int defaultValue) const
+{
+    return m_document->GetInt(section, key, defaultValue);
+}
+
+int CProfileSnapshot::KeyCount(const char* section) const
+{
+    return section ? m_document->KeyCount(section) : 0;
+}

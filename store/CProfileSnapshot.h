@@ -1,0 +1,21 @@
+// One profile file as it stood at one moment, to read many keys for the price of one read;
+// reads give the same results as CProfileFile's.
+#pragma once
+
+#include "CProfileDocument.h"
+#include "CString.h"
+
+#include <memory>
+
+class CProfileSnapshot {
+public:
+    explicit CProfileSnapshot(const char* fileName);
+
+    CString GetString(const char* section, const char* key, const char* defaultText, int bufferSize) const;
+    int GetInt(const char* section, const char* key, int defaultValue) const;
+    // How many distinct keys the section holds.
+    int KeyCount(const char* section) const;
+
+private:
+    std::shared_ptr<const CProfileDocument> m_document;
+};

@@ -1,0 +1,147 @@
+#include "CWordDictionary.h"
+
+#include "CProfileLocation.h"
+#include "CProfileSnapshot.h"
+#include "CProfileTransaction.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kNumberSection = "Number";
+constexpr const char* kWordSection = "Word";
+constexpr const char* kMissingWord = "*";
+constexpr int kWordBufferSize = 20;
+
+const char* const kGroupKeys[CWordDictionary::GROUP_COUNT] = {
+    "Word3", "Word40", "Word41", "Word50", "Word51", "Word60", "Word61", "Word70", "Word71",
+};
+
+CString SlotKey(const CString& groupKey, int slot)
+{
+    return groupKey + CString(std::to_string(slot));
+}
+
+bool HasRepeatedLetter(const CString& word)
+{
+    for (int i = 0; i < word.GetLength(); ++i) {
+        for (int j = i + 1; j < word.GetLength(); ++j) {
+            if (CString::ToUpper(word[i]) == CString::ToUpper(word[j]))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Slots run from 1 to the group's count without gaps in a file this program wrote, so no slot
+// beyond the number of keys in section "Word" can hold a word; a larger count, which only a
+// hand-edited file can hold, is not walked past that.
+template <typename Profile>
+int SlotsToVisit(const Profile& profile, int count)
+{
+    return std::min(count, profile.KeyCount(kWordSection));
+}
+
+template <typename Profile>
+int CountOf(const Profile& profile, const CString& groupKey)
+{
+    return profile.GetInt(kNumberSection, groupKey, 0);
+}
+
+template <typename Profile>
+CString WordAt(const Profile& profile, const CString& groupKey, int slot, const char* defaultText)
+{
+    return profile.GetString(kWordSection, SlotKey(groupKey, slot), defaultText, kWordBufferSize);
+}
+
+template <typename Profile>
+int FirstSlotOf(const Profile& profile, const CString& word)
+{
+    const CString groupKey = CWordDictionary::GroupKeyOf(word);
+    const int slots = SlotsToVisit(profile, CountOf(profile, groupKey));
+    for (int slot = 1; slot <= slots; ++slot) {
+        if (WordAt(profile, groupKey, slot, kMissingWord) == word)
+            return slot;
+    }
+    return 0;
+}
+
+} // namespace
+
+CString CWordDictionary::GroupKeyOf(const CString& word)
+{
+    const CString key = CString("WORD") + CString(std::to_string(word.GetLength()))
+        + (HasRepeatedLetter(word) ? '1' : '0');
+    return word.GetLength() == 3 ? key.Left(5) : key;
+}
+
+CString CWordDictionary::GroupKeyAt(int index)
+{
+    if (index < 0 || index >= GROUP_COUNT)
+        return CString();
+    return kGroupKeys[index];
+}
+
+int CWordDictionary::GetCount(const CString& groupKey) const
+{
+    return CountOf(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), groupKey);
+}
+
+CString CWordDictionary::GetWord(const CString& groupKey, int slot, const CString& defaultText) const
+{
+    return WordAt(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), groupKey, slot, defaultText);
+}
+
+int CWordDictionary::FindSlot(const CString& word) const
+{
+    return FirstSlotOf(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), word);
+}
+
+void CWordDictionary::AddWord(const CString& word)
+{
+    CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
+    const CString groupKey = GroupKeyOf(word);
+    // A negative count can only come from a hand-edited file; the group then starts afresh.
+    const int slot = std::max(CountOf(file, groupKey), 0) + 1;
+    const CString slotText(std::to_string(slot));
+    file.WriteString(kWordSection, SlotKey(groupKey, slot), word);
+    file.WriteString(kNumberSection, groupKey, slotText);
+    file.Commit();
+}
+
+bool CWordDictionary::DeleteWord(const CString& word)
+{
+    // Most deletions of a word that is not there need neither the lock nor a write.
+    if (FindSlot(word) == 0)
+        return false;
+    CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
+    const CString groupKey = GroupKeyOf(word);
+    const int count = CountOf(file, groupKey);
+    const int first = FirstSlotOf(file, word);
+    if (first == 0)
+        return false;
+    const int last = SlotsToVisit(file, count);
+    for (int slot = first; slot < last; ++slot)
+        file.WriteString(kWordSection, SlotKey(groupKey, slot), WordAt(file, groupKey, slot + 1, kMissingWord));
+    file.WriteString(kWordSection, SlotKey(groupKey, last), "");
+    file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
+    file.Commit();
+    return true;
+}
+
+std::vector<CString> CWordDictionary::ListWords() const
+{
+    const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
+    std::vector<CString> words;
+    for (int index = 0; index < GROUP_COUNT; ++index) {
+        const CString groupKey = GroupKeyAt(index);
+        const int slots = SlotsToVisit(file, CountOf(file, groupKey));
+        for (int slot = 1; slot <= slots; ++slot) {
+            CString text = WordAt(file, groupKey, slot, kMissingWord);
+            if (text.GetLength() > 2)
+                words.push_back(std::move(text));
+        }
+    }
+    return words;
+}

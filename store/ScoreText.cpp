@@ -1,0 +1,142 @@
+#include "ScoreText.h"
+
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr int kSignificantDigits = 5;
+
+// Takes the zeros off the end of a fraction; the point itself stays.
+std::string WithoutTrailingZeros(std::string text)
+{
+    if (text.find('.') == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    return text;
+}
+
+std::string Fixed(double value, int decimals)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (decimals > 0)
+        text = WithoutTrailingZeros(text);
+    return text;
+}
+
+std::string Exponential(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                      kSignificantDigits - 1);
+    const std::string text(buffer, result.ptr);
+    const std::size_t e = text.find('e');
+    const int exponent = std::stoi(text.substr(e + 1));
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "e%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return WithoutTrailingZeros(text.substr(0, e)) + tail;
+}
+
+// The decimal exponent of the value once rounded to five significant digits.
+int RoundedExponent(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                      kSignificantDigits - 1);
+    const std::string text(buffer, result.ptr);
+    return std::stoi(text.substr(text.find('e') + 1));
+}
+
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+bool IsSpace(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+// The length of the number at the start of text: sign, digits, point, digits, exponent.
+std::size_t NumberLength(const std::string& text)
+{
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    std::size_t digits = 0;
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+        ++digits;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && IsDigit(text[at])) {
+            ++at;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (exponent < text.size() && IsDigit(text[exponent])) {
+            while (exponent < text.size() && IsDigit(text[exponent]))
+                ++exponent;
+            at = exponent;
+        }
+    }
+    return at;
+}
+
+} // namespace
+
+CString FormatScore(float score)
+{
+    const double value = score;
+    if (!std::isfinite(value))
+        return CString(std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf"));
+    if (value == 0)
+        return CString("0.");
+    const int exponent = RoundedExponent(value);
+    if (exponent < -1 || exponent >= kSignificantDigits)
+        return CString(Exponential(value));
+    const int digitsBeforePoint = exponent < 0 ? 0 : exponent + 1;
+    return CString(Fixed(value, kSignificantDigits - digitsBeforePoint));
+}
+
+float ParseScore(const CString& text)
+{
+    std::string rest = text.str();
+    std::size_t first = 0;
+    while (first < rest.size() && IsSpace(rest[first]))
+        ++first;
+    rest.erase(0, first);
+    const std::size_t length = NumberLength(rest);
+    if (length == 0)
+        return 0.0f;
+    // from_chars takes no leading '+'.
+    std::size_t start = rest[0] == '+' ? 1 : 0;
+    const std::string number = rest.substr(start, length - start);
+    const bool negative = number[0] == '-';
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        const std::size_t e = number.find_first_of("eE");
+        const bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
+        value = tiny ? 0.0 : HUGE_VAL;
+        if (negative)
+            value = -value;
+    }
+    if (std::fabs(value) > FLT_MAX)
+        return negative ? -HUGE_VALF : HUGE_VALF;
+    return static_cast<float>(value);
+}

@@ -1,0 +1,275 @@
+#include "CGameState.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Submits the guesses the way the window does: the board repaints, and so recounts, after every
+// submission, so each row is counted before the next one is typed. The repaint after the last
+// one is left to the test.
+GUESSRESULT PlayGuesses(CGameState& game, const std::vector<const char*>& guesses)
+{
+    GUESSRESULT result = GR_REJECTED;
+    for (std::size_t i = 0; i < guesses.size(); ++i) {
+        if (i > 0)
+            game.RecountBars();
+        result = game.SubmitGuess(guesses[i]);
+    }
+    return result;
+}
+
+std::vector<const char*> Repeated(const char* guess, int times)
+{
+    return std::vector<const char*>(static_cast<std::size_t>(times), guess);
+}
+
+// A game of RED that was lost with nine guesses of PEN, its board still shown: score 9.
+CGameState LostGameOfRed()
+{
+    CGameState game;
+    game.Start("RED");
+    PlayGuesses(game, Repeated("PEN", 9));
+    game.RecountBars();
+    return game;
+}
+
+TEST(CGameState, NewStateHasNoGameAndNoScore)
+{
+    const CGameState game;
+    EXPECT_EQ(game.m_secret, "");
+    EXPECT_EQ(game.m_guessCount, 0);
+    EXPECT_EQ(game.m_level, 0);
+    EXPECT_EQ(game.m_inProgress, FALSE);
+    EXPECT_EQ(game.m_score, 0.0f);
+    EXPECT_EQ(game.m_barPoints, 0.0f);
+}
+
+// --- Starting a game
+
+TEST(CGameStateStart, WordsOfThreeAndOfSevenLettersStartAFreshGame)
+{
+    for (const char* secret : {"RED", "Lexigri"}) {
+        CGameState game = LostGameOfRed();
+        game.m_level = 4;
+        EXPECT_EQ(game.Start(secret), TRUE) << secret;
+        EXPECT_EQ(game.m_secret, secret);
+        EXPECT_EQ(game.m_inProgress, TRUE);
+        EXPECT_EQ(game.m_guessCount, 0);
+        EXPECT_EQ(game.m_score, 0.0f);
+        EXPECT_EQ(game.m_barPoints, 0.0f);
+        EXPECT_EQ(game.m_level, 4) << "the level belongs to the window";
+    }
+}
+
+TEST(CGameStateStart, WordsOfTwoOrEightLettersAreRefusedAndTheFinishedBoardStays)
+{
+    for (const char* secret : {"", "RE", "ABCDEFGH"}) {
+        CGameState game = LostGameOfRed();
+        EXPECT_EQ(game.Start(secret), FALSE) << secret;
+        EXPECT_EQ(game.m_secret, secret) << "the refused word is kept";
+        EXPECT_EQ(game.m_inProgress, FALSE);
+        EXPECT_EQ(game.m_guessCount, 9);
+        EXPECT_EQ(game.m_score, 9.0f);
+        EXPECT_EQ(game.m_history[8], "PEN");
+    }
+}
+
+TEST(CGameStateStart, FinishedBoardIsRecountedAgainstARefusedWord)
+{
+    CGameState game = LostGameOfRed();
+    ASSERT_EQ(game.Start("PENCILBOX"), FALSE);
+    game.RecountBars();
+    EXPECT_EQ(game.m_score, 27.0f) << "nine rows of PEN, each all in place in PENCILBOX";
+    ASSERT_EQ(game.Start(""), FALSE);
+    game.RecountBars();
+    EXPECT_EQ(game.m_score, 0.0f);
+}
+
+TEST(CGameStateStart, ARefusedWordDoesNotEndARunningGame)
+{
+    CGameState game;
+    game.Start("RED");
+    game.SubmitGuess("PEN");
+    EXPECT_EQ(game.Start("RE"), FALSE);
+    EXPECT_EQ(game.m_inProgress, TRUE);
+    EXPECT_EQ(game.m_guessCount, 1);
+}
+
+// --- Submitting a guess
+
+struct RejectedText {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const RejectedText& row, std::ostream* os) { *os << row.name; }
+
+class CGameStateRejectedGuess : public ::testing::TestWithParam<RejectedText> {};
+
+TEST_P(CGameStateRejectedGuess, RecordsNothingAndLeavesTheScore)
+{
+    CGameState game;
+    game.Start("RED");
+    game.SubmitGuess("PEN");
+    game.RecountBars();
+    EXPECT_EQ(game.SubmitGuess(GetParam().text), GR_REJECTED);
+    EXPECT_EQ(game.m_guessCount, 1);
+    EXPECT_EQ(game.m_inProgress, TRUE);
+    game.RecountBars();
+    EXPECT_EQ(game.m_score, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CGameStateRejectedGuess,
+                         ::testing::Values(RejectedText{"Empty", ""},
+                                           RejectedText{"BlanksOnly", "   "},
+                                           RejectedText{"Digit", "RE1"},
+                                           RejectedText{"Punctuation", "R-D"},
+                                           RejectedText{"Tab", "R\tD"},
+                                           RejectedText{"ByteAbove127", "R\xc9" "D"}),
+                         [](const ::testing::TestParamInfo<RejectedText>& info) { return std::string(info.param.name); });
+
+TEST(CGameStateSubmitGuess, LettersWithBlanksAndSingleLettersAreRecordedAsTyped)
+{
+    CGameState game;
+    game.Start("RED");
+    EXPECT_EQ(game.SubmitGuess("a b"), GR_CONTINUE);
+    EXPECT_EQ(game.SubmitGuess("x"), GR_CONTINUE);
+    EXPECT_EQ(game.SubmitGuess(" eR"), GR_CONTINUE);
+    EXPECT_EQ(game.m_guessCount, 3);
+    EXPECT_EQ(game.m_history[0], "a b");
+    EXPECT_EQ(game.m_history[1], "x");
+    EXPECT_EQ(game.m_history[2], " eR");
+}
+
+TEST(CGameStateSubmitGuess, TheSecretInAnyCaseWins)
+{
+    CGameState game;
+    game.Start("ReD");
+    EXPECT_EQ(game.SubmitGuess("rEd"), GR_WON);
+    EXPECT_EQ(game.m_inProgress, FALSE);
+    EXPECT_EQ(game.m_history[0], "rEd");
+}
+
+TEST(CGameStateSubmitGuess, TheSecretWithATrailingBlankDoesNotWinButCountsItsBars)
+{
+    CGameState game;
+    game.Start("RED");
+    EXPECT_EQ(game.SubmitGuess("RED "), GR_CONTINUE);
+    EXPECT_EQ(game.m_inProgress, TRUE);
+    game.RecountBars();
+    EXPECT_EQ(game.m_score, 3.0f);
+}
+
+TEST(CGameStateSubmitGuess, TheEighthWrongGuessGoesOnAndTheNinthLoses)
+{
+    CGameState game;
+    game.Start("RED");
+    EXPECT_EQ(PlayGuesses(game, Repeated("PEN", 8)), GR_CONTINUE);
+    EXPECT_EQ(game.m_inProgress, TRUE);
+    EXPECT_EQ(game.SubmitGuess("PEN"), GR_LOST);
+    EXPECT_EQ(game.m_guessCount, 9);
+    EXPECT_EQ(game.m_inProgress, FALSE);
+}
+
+TEST(CGameStateSubmitGuess, IsRejectedWhileNoGameRuns)
+{
+    CGameState idle;
+    EXPECT_EQ(idle.SubmitGuess("RED"), GR_REJECTED);
+    EXPECT_EQ(idle.m_guessCount, 0);
+    EXPECT_EQ(idle.m_score, 0.0f);
+
+    CGameState won;
+    won.Start("RED");
+    won.SubmitGuess("RED");
+    const float score = won.m_score;
+    EXPECT_EQ(won.SubmitGuess("PEN"), GR_REJECTED);
+    EXPECT_EQ(won.m_guessCount, 1);
+    EXPECT_EQ(won.m_score, score);
+}
+
+TEST(CGameStateSubmitGuess, AFullBoardTakesNoGuessEvenWithTheProgressFlagSetAgain)
+{
+    CGameState game = LostGameOfRed();
+    game.m_inProgress = TRUE;
+    EXPECT_EQ(game.SubmitGuess("RED"), GR_REJECTED);
+    EXPECT_EQ(game.m_guessCount, 9);
+    EXPECT_EQ(game.m_history[8], "PEN");
+    EXPECT_EQ(game.m_score, 9.0f);
+}
+
+// --- Scoring
+
+struct ScoredGame {
+    const char* name;
+    const char* secret;
+    std::vector<const char*> guesses;
+    GUESSRESULT result;
+    float scoreAtTheEnd; // right after the last submission, before its row is recounted
+    float finalScore;    // after the recount that follows
+};
+
+void PrintTo(const ScoredGame& row, std::ostream* os) { *os << row.name; }
+
+class CGameStateScoredGame : public ::testing::TestWithParam<ScoredGame> {};
+
+TEST_P(CGameStateScoredGame, EndsWithTheExpectedScore)
+{
+    const ScoredGame& row = GetParam();
+    CGameState game;
+    game.Start(row.secret);
+    EXPECT_EQ(PlayGuesses(game, row.guesses), row.result);
+    EXPECT_EQ(game.m_score, row.scoreAtTheEnd);
+    if (row.result == GR_WON) {
+        // The win message announces the score before the winning row is recounted: one white
+        // bar per letter of the secret must make it the final score.
+        const float announced = game.m_score + static_cast<float>(game.m_secret.GetLength());
+        EXPECT_EQ(announced, row.finalScore);
+    }
+    game.RecountBars();
+    EXPECT_EQ(game.m_score, row.finalScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, CGameStateScoredGame,
+    ::testing::Values(
+        ScoredGame{"FiveLettersFoundAtOnce", "PLANT", {"plant"}, GR_WON, 90.0f, 95.0f},
+        ScoredGame{"RedFoundAfterPen", "RED", {"PEN", "RED"}, GR_WON, 81.0f, 84.0f},
+        ScoredGame{"RedFoundWithTheNinthGuess", "RED", {"PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "RED"},
+                   GR_WON, 18.0f, 21.0f},
+        ScoredGame{"RedBarsCountHalf", "RED", {"EAR", "DER", "red"}, GR_WON, 1.0f + 2.0f + 70.0f, 76.0f},
+        ScoredGame{"NinePensAgainstRed", "RED", {"PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN"},
+                   GR_LOST, 8.0f, 9.0f}),
+    [](const ::testing::TestParamInfo<ScoredGame>& info) { return std::string(info.param.name); });
+
+TEST(CGameStateScoring, BothCluesBeforeTheFirstGuessCostTwelve)
+{
+    CGameState game;
+    game.Start("RED");
+    game.ChargeClue(5.0f);
+    game.ChargeClue(7.0f);
+    EXPECT_EQ(game.m_score, -12.0f);
+    game.RecountBars();
+    EXPECT_EQ(game.m_score, -12.0f);
+}
+
+TEST(CGameStateScoring, CluesAndTheWinBonusSurviveEveryRecount)
+{
+    CGameState game;
+    game.Start("LOOT");
+    game.SubmitGuess("TOOL");
+    game.RecountBars();
+    game.ChargeClue(7.0f);
+    game.SubmitGuess("loot");
+    game.RecountBars();
+    const float once = game.m_score;
+    game.RecountBars();
+    game.RecountBars();
+    EXPECT_EQ(game.m_score, once);
+    EXPECT_EQ(game.m_score, 3.0f - 7.0f + 4.0f + 80.0f);
+}
+
+} // namespace

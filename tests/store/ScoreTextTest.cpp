@@ -1,0 +1,56 @@
+#include "ScoreText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+TEST(ScoreText, ScoresAreWrittenWithFiveSignificantDigits)
+{
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {-100.0f, "-100."}, {42.0f, "42."}, {0.0f, "0."}, {12.5f, "12.5"}, {-7.5f, "-7.5"}, {0.5f, "0.5"},
+        {12345.0f, "12345"}, {123456.0f, "1.2346e+005"}, {100000.0f, "1.e+005"}, {-123456.0f, "-1.2346e+005"},
+        {1.0f, "1."}, {99.5f, "99.5"}, {9999.5f, "9999.5"}, {1234.5f, "1234.5"}, {-0.5f, "-0.5"},
+        {0.125f, "0.125"}, {0.05f, "5.e-002"}, {99999.0f, "99999"}, {-99999.0f, "-99999"}, {89.0f, "89."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatScore(c.value), c.text) << c.value;
+}
+
+TEST(ScoreText, AScoreTextReadsAsItsLeadingNumber)
+{
+    const struct {
+        const char* text;
+        float value;
+    } cases[] = {
+        {"-100", -100.0f}, {"-100.", -100.0f}, {"12.5", 12.5f}, {"  42.", 42.0f}, {"\t-7.5x", -7.5f},
+        {"1.2346e+005", 123460.0f}, {"5.e-002", 0.05f}, {"1e", 1.0f}, {"2e+", 2.0f}, {".5", 0.5f},
+        {"+3", 3.0f}, {"abc", 0.0f}, {"", 0.0f}, {"-", 0.0f}, {".", 0.0f}, {"- 5", 0.0f}, {"0x10", 0.0f},
+        {"1e-999", 0.0f}, {"inf", 0.0f}, {"nan", 0.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ParseScore(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(ParseScore("1e999"), HUGE_VALF);
+    EXPECT_EQ(ParseScore("-1e60"), -HUGE_VALF);
+}
+
+TEST(ScoreText, EveryHalfStepScoreSurvivesTheRoundTrip)
+{
+    for (float value = -200.0f; value <= 200.0f; value += 0.5f)
+        EXPECT_EQ(ParseScore(FormatScore(value)), value) << value;
+}
+
+TEST(ScoreText, TheUsersLocaleDoesNotChangeTheDecimalPoint)
+{
+    const char* chosen = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!chosen)
+        chosen = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    if (!chosen)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(FormatScore(12.5f), "12.5");
+    EXPECT_FLOAT_EQ(ParseScore("12.5"), 12.5f);
+    std::setlocale(LC_NUMERIC, "C");
+}
