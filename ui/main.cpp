@@ -1,7 +1,11 @@
-#include <cstdio>
+#include "CGameApp.h"
 
-int main()
+#include <QApplication>
+
+CGameApp theApp;
+
+int main(int argc, char** argv)
 {
-    std::puts("Lexigrid: the game window is not there yet; the rules and the stores are built and tested.");
-    return 0;
+    QApplication application(argc, argv);
+    return AfxWinMain();
 }

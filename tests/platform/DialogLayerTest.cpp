@@ -264,9 +264,9 @@ TEST_F(DialogLayerTest, SystemMenuPopsUpWithMinimizeCloseAndTheAppendedItem)
 
         QMenu* popup = menu->GetQMenu();
         ModalAnswerer::Press(window, Qt::Key_Space, Qt::AltModifier);
-        QTRY_VERIFY(popup->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(popup->actions()[4]).center());
-        QTRY_VERIFY(!popup->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }));
         EXPECT_EQ(dlg.m_sysCommands, std::vector<UINT>{ID_TEST_SYSCOMMAND});
         EXPECT_TRUE(window->isVisible());
 
@@ -274,7 +274,7 @@ TEST_F(DialogLayerTest, SystemMenuPopsUpWithMinimizeCloseAndTheAppendedItem)
         QTest::mouseClick(client, Qt::RightButton, {}, QPoint(50, 50));
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(50, 50), client->mapToGlobal(QPoint(50, 50)));
         QApplication::sendEvent(client, &rightClick);
-        QTRY_VERIFY(popup->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(popup->actions()[2]).center());
     });
 
@@ -299,7 +299,7 @@ TEST_F(DialogLayerTest, MenuBarStandsAboveTheClientAreaAndSendsItsCommands)
         QAction* file = bar->actions().at(0);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
         QMenu* popup = file->menu();
-        QTRY_VERIFY(popup->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(popup->actions()[0]).center());
         EXPECT_EQ(dlg.m_commands, std::vector<UINT>{ID_TEST_COMMAND});
         ModalAnswerer::Press(window, Qt::Key_Escape);
@@ -313,7 +313,7 @@ TEST_F(DialogLayerTest, ClientDcDrawingShowsAtOnceAndStaysUntilTheNextRepaintOfT
     HiddenFieldDlg dlg;
     ModalAnswerer answers;
     answers.Dialog("Hidden", [&](QWidget* window) {
-        QTRY_VERIFY(dlg.m_paints >= 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.m_paints >= 1; }));
         EXPECT_EQ(PixelAt(window, {5, 5}), QColor(0, 0, 255));
         const int paints = dlg.m_paints;
 
@@ -330,7 +330,7 @@ TEST_F(DialogLayerTest, ClientDcDrawingShowsAtOnceAndStaysUntilTheNextRepaintOfT
 
         dlg.m_paintColour = RGB(0, 255, 0);
         dlg.InvalidateRect(nullptr, TRUE);
-        QTRY_VERIFY(dlg.m_paints > paints);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.m_paints > paints; }));
         EXPECT_EQ(PixelAt(window, {5, 5}), QColor(0, 255, 0));
         EXPECT_NE(PixelAt(window, {25, 25}), QColor(255, 0, 0)) << "the erase wipes what the repaint does not draw";
         ModalAnswerer::Screenshot(window, "platform_painting");

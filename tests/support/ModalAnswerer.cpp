@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -133,7 +135,13 @@ QWidget* ModalAnswerer::KeyTarget(QWidget* window)
 
 void ModalAnswerer::Type(QWidget* window, const QString& text)
 {
-    QTest::keyClicks(KeyTarget(window), text);
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(KeyTarget(window), ch.toLatin1());
+        else // QTest knows keys for ASCII only; a key with its text does for the others
+            QTest::sendKeyEvent(QTest::Click, KeyTarget(window), static_cast<Qt::Key>(ch.toUpper().unicode()),
+                                QString(ch), Qt::NoModifier);
+    }
 }
 
 void ModalAnswerer::Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers)
@@ -147,4 +155,24 @@ void ModalAnswerer::Screenshot(QWidget* window, const QString& name)
     QDir().mkpath(folder);
     const bool saved = window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     EXPECT_TRUE(saved) << "could not save the screenshot " << name.toStdString();
+}
+
+void ModalAnswerer::ChooseMenuItem(QWidget* window, unsigned command)
+{
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr) << "the window has no menu bar";
+    for (QAction* title : bar->actions()) {
+        QMenu* popup = title->menu();
+        if (!popup)
+            continue;
+        for (QAction* item : popup->actions()) {
+            if (item->objectName() != QString::number(command))
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+            ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << "the drop-down did not open";
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu item has the command " << command;
 }

@@ -40,6 +40,8 @@ public:
     static void Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Saves a picture of the window under the build tree, as NAME.png.
     static void Screenshot(QWidget* window, const QString& name);
+    // Opens the menu-bar drop-down that holds the command and clicks the command, with the mouse.
+    static void ChooseMenuItem(QWidget* window, unsigned command);
     // The control of a window by its id.
     template <class Widget>
     static Widget* Control(QWidget* window, int id)

@@ -1,0 +1,255 @@
+// The application and the main window: first start, New, Difficulty Level, Exit, Escape, the
+// system menu and the hidden guess field, driven with real keys and clicks.
+#include "CMenu.h"
+#include "GameTestFixture.h"
+#include "LevelSetting.h"
+#include "resource.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+class GameWindowTest : public GameTestFixture {
+protected:
+    // Runs the program's start-up to its end; the steps answer everything in between.
+    void RunGame()
+    {
+        EXPECT_FALSE(m_app.InitInstance());
+        EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+        EXPECT_TRUE(m_answers.AllAnswered()) << m_answers.StepsLeft() << " windows were not answered";
+    }
+
+    void ExpectNewGameQuestion(QMessageBox::StandardButton answer)
+    {
+        m_answers.MessageBox("Confirm: Exit", "Are you sure you want to start a new game?", QMessageBox::Critical,
+                             QMessageBox::Yes | QMessageBox::No, answer);
+    }
+
+    void ExpectQuitQuestion(QMessageBox::StandardButton answer)
+    {
+        m_answers.MessageBox("Confirm: Exit", "Are you sure you want to quit?", QMessageBox::Critical,
+                             QMessageBox::Yes | QMessageBox::No, answer);
+    }
+};
+
+TEST_F(GameWindowTest, FirstStartWithoutFilesShowsLevelZeroAndEscapeStoresItAndStartsAGame)
+{
+    m_answers.Dialog(kLevelCaption, [](QWidget* window) {
+        EXPECT_EQ(Field(window, IDC_LEVEL)->text(), "0");
+        EXPECT_TRUE(window->parentWidget() && !window->parentWidget()->isVisible())
+            << "the level dialog is owned by the main window, which is not shown yet";
+        ModalAnswerer::Screenshot(window, "level_dialog_first_start");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        EXPECT_EQ(Game().m_game.m_level, 0);
+        EXPECT_EQ(Game().m_game.m_secret.GetLength(), 3) << "level 0 draws three-letter words";
+        EXPECT_EQ(Field(window, IDC_SCORE)->text(), "0");
+        EXPECT_TRUE(Field(window, IDC_SCORE)->isVisible());
+        EXPECT_FALSE(Field(window, IDC_GUESS)->isVisible());
+        auto* bar = window->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        QStringList titles;
+        for (QAction* title : bar->actions())
+            titles << title->text();
+        EXPECT_EQ(titles, (QStringList{"&Game", "&Clue", "&Dictionary", "&Help"}));
+        ModalAnswerer::Screenshot(window, "main_window_first_start");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunGame();
+    EXPECT_EQ(LoadLevel(), 0);
+    EXPECT_TRUE(std::filesystem::exists(m_home.SettingsPath())) << "the level is stored even after Escape";
+}
+
+TEST_F(GameWindowTest, LevelRefusedForItsRangeThenEscapeStoresAndUsesZero)
+{
+    m_answers
+        .Dialog(kLevelCaption,
+                [](QWidget* window) {
+                    ModalAnswerer::Type(window, "12");
+                    ModalAnswerer::Press(window, Qt::Key_Return);
+                    ModalAnswerer::Press(window, Qt::Key_Escape);
+                })
+        .MessageBox("Lexigrid", "Please enter an integer between 0 and 9.", QMessageBox::Warning, QMessageBox::Ok,
+                    QMessageBox::Ok);
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        EXPECT_EQ(Game().m_game.m_level, 0);
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunGame();
+    EXPECT_EQ(LoadLevel(), 0);
+}
+
+TEST_F(GameWindowTest, NewDuringAGameAnsweredNoChangesNothingAndYesStartsAnother)
+{
+    SaveLevel(4);
+    ChooseLevelByTyping("");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        const CString secret = Game().m_game.m_secret;
+        ModalAnswerer::Type(window, "ab");
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_NEW);
+        EXPECT_EQ(Game().m_game.m_secret, secret);
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        EXPECT_EQ(Field(window, IDC_GUESS)->text(), "ab");
+
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_NEW);
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        EXPECT_EQ(Game().m_game.m_guessCount, 0);
+        EXPECT_EQ(Field(window, IDC_GUESS)->text(), "") << "the guess field is emptied";
+        EXPECT_EQ(Field(window, IDC_SCORE)->text(), "0");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectNewGameQuestion(QMessageBox::No);
+    ExpectNewGameQuestion(QMessageBox::Yes);
+    ExpectThinDictionaryNotice();
+    RunGame();
+}
+
+TEST_F(GameWindowTest, LevelNineTakesTheSecondPlayersWordAsTypedAndEscapeThereStartsNoGame)
+{
+    ChooseLevelByTyping("9");
+    m_answers.Dialog(kWordCaption, [](QWidget* window) {
+        ModalAnswerer::Type(window, "Cat");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        EXPECT_EQ(Game().m_game.m_secret, "Cat");
+        EXPECT_EQ(Game().m_game.m_level, HUMAN_OPPONENT_LEVEL);
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_NEW);
+        EXPECT_FALSE(Game().m_game.m_inProgress) << "the abandoned game stays abandoned";
+        ModalAnswerer::Screenshot(window, "main_window_no_game");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectNewGameQuestion(QMessageBox::Yes);
+    m_answers.Dialog(kWordCaption, [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); });
+    RunGame();
+    EXPECT_EQ(LoadLevel(), 9);
+}
+
+TEST_F(GameWindowTest, DifficultyLevelChangedDuringAGameCountsFromTheNextNew)
+{
+    ChooseLevelByTyping("3");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        const CString secret = Game().m_game.m_secret;
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_DIFFICULTYLEVEL);
+        EXPECT_EQ(Game().m_game.m_level, 9);
+        EXPECT_EQ(Game().m_game.m_secret, secret);
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_NEW);
+        EXPECT_EQ(Game().m_game.m_secret, "Dog");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    m_answers.Dialog(kLevelCaption, [](QWidget* window) {
+        EXPECT_EQ(Field(window, IDC_LEVEL)->text(), "3");
+        ModalAnswerer::Type(window, "9");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+    ExpectNewGameQuestion(QMessageBox::Yes);
+    m_answers.Dialog(kWordCaption, [](QWidget* window) {
+        ModalAnswerer::Type(window, "Dog");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+    RunGame();
+    EXPECT_EQ(LoadLevel(), 9);
+}
+
+TEST_F(GameWindowTest, ExitDuringAGameAsksAndNoKeepsItGoingWhileYesCloses)
+{
+    ChooseLevelByTyping("0");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_EXIT);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_EXIT);
+    });
+    ExpectQuitQuestion(QMessageBox::No);
+    ExpectQuitQuestion(QMessageBox::Yes);
+    RunGame();
+}
+
+TEST_F(GameWindowTest, ExitWithoutARunningGameClosesWithoutAQuestion)
+{
+    ChooseLevelByTyping("9");
+    m_answers.Dialog(kWordCaption, [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); });
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        EXPECT_FALSE(Game().m_game.m_inProgress);
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_EXIT);
+    });
+    RunGame();
+}
+
+TEST_F(GameWindowTest, EscapeAndTheCloseBoxEndADuringGameAtOnceWithoutAQuestion)
+{
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); },
+        [](QWidget* window) { window->close(); },
+    };
+    for (const auto& way : ways) {
+        ChooseLevelByTyping("0");
+        ExpectThinDictionaryNotice();
+        m_answers.Dialog(kMainCaption, [this, way](QWidget* window) {
+            EXPECT_TRUE(Game().m_game.m_inProgress);
+            way(window);
+        });
+        RunGame();
+    }
+}
+
+TEST_F(GameWindowTest, SystemMenuEndsWithASeparatorAndTheAboutItem)
+{
+    ChooseLevelByTyping("0");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        CMenu* menu = Game().GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        const int count = menu->GetMenuItemCount();
+        ASSERT_GE(count, 2);
+        EXPECT_EQ(menu->GetMenuItemID(count - 2), 0u) << "a separator";
+        EXPECT_EQ(menu->GetMenuString(count - 1), "&About Lexigrid...");
+        EXPECT_EQ(menu->GetMenuItemID(count - 1), static_cast<UINT>(ID_SYSMENU_ABOUT));
+
+        const CString secret = Game().m_game.m_secret;
+        QMenu* popup = menu->GetQMenu();
+        ModalAnswerer::Press(window, Qt::Key_Space, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+        ModalAnswerer::Screenshot(popup, "main_window_system_menu");
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(popup->actions().last()).center());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Game().m_game.m_secret, secret);
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunGame();
+}
+
+TEST_F(GameWindowTest, HiddenGuessFieldTakesTheTypingUpToSevenCharacters)
+{
+    ChooseLevelByTyping("0");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        QLineEdit* guess = Field(window, IDC_GUESS);
+        ModalAnswerer::Type(window, "abcdefghij");
+        EXPECT_EQ(guess->text(), "abcdefg");
+        ModalAnswerer::Press(window, Qt::Key_Backspace);
+        EXPECT_TRUE(Game().UpdateData(TRUE));
+        EXPECT_EQ(Game().m_guess, "abcdef");
+        ModalAnswerer::Press(window, Qt::Key_Tab);
+        ModalAnswerer::Type(window, "xy");
+        EXPECT_EQ(guess->text(), "xy") << "Tab keeps the focus on the only tab stop and selects its text";
+        ModalAnswerer::Screenshot(window, "main_window_typing");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunGame();
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "CEnterWordDlg.h"
+
+#include "DataExchange.h"
+#include "resource.h"
+
+CEnterWordDlg::CEnterWordDlg(CWnd* pParent) : CDialog(IDD_ENTER_WORD, pParent) {}
+
+void CEnterWordDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_SECRET_WORD, m_word);
+    DDV_MaxChars(pDX, m_word, 7);
+}
+
+BOOL CEnterWordDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_word.Empty();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+bool CEnterWordDlg::IsLettersOnly(const CString& word)
+{
+    for (int i = 0; i < word.GetLength(); ++i) {
+        const unsigned char upper = static_cast<unsigned char>(CString::ToUpper(word[i]));
+        if (upper < 'A' || upper > 'Z')
+            return false;
+    }
+    return true;
+}
+
+void CEnterWordDlg::FocusWordField()
+{
+    SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(IDC_SECRET_WORD)->GetSafeHwnd()), TRUE);
+}
+
+void CEnterWordDlg::OnOK()
+{
+    UpdateData(TRUE);
+    if (m_word.GetLength() <= 2) {
+        FocusWordField();
+        return;
+    }
+    if (!IsLettersOnly(m_word)) {
+        MessageBoxA("Please Enter Alphabets only.", "Error", MB_ICONERROR | MB_OK);
+        FocusWordField();
+        return;
+    }
+    CDialog::OnOK();
+}
+
+void CEnterWordDlg::OnCancel()
+{
+    m_word.Empty();
+    CDialog::OnCancel();
+}

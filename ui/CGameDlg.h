@@ -1,0 +1,45 @@
+// The main game window: the menu, the hidden guess field with its hidden default button, the
+// score box and the labels of the board; every command of the game arrives here.
+#pragma once
+
+#include "CDialog.h"
+#include "CGameState.h"
+
+class CGameDlg : public CDialog {
+public:
+    explicit CGameDlg(CWnd* pParent = nullptr);
+
+    CString m_guess;      // the hidden guess field, at most 7 characters
+    float m_scoreShown;   // the number in the score box
+    CGameState m_game;
+    HICON m_hIcon;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    const MessageMap& GetMessageMap() const override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnDestroy();
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnEnter();
+    void OnNew();
+    void OnCheckAlphabet();
+    void OnBestScores();
+    void OnDifficultyLevel();
+    void OnNoOfAlphabets();
+    void OnExit();
+    void OnAbout();
+    void OnRules();
+    void OnUpdateGuess();
+    void OnAddWord();
+    void OnDeleteWord();
+
+private:
+    void AppendAboutToSystemMenu();
+    // Runs the level dialog and stores what it gives, 0 in place of a level out of range.
+    void ChooseLevel();
+    // The word of the second player, or the computer's draw; empty when none was given.
+    CString ChooseSecretWord();
+};
