@@ -13,6 +13,4 @@ public:
     // "MS Sans Serif", "Arial" or any other name: DejaVu Sans at 9 pixels. DejaVu runs wider than
     // the original dialog font, and at this size the longest texts still fit their rectangles.
     static QFont Font(const char* name, int pointSize);
-    // The distance between tab stops in static texts: eight average characters.
-    static int TabStop() { return 48; }
 };

@@ -1,7 +1,5 @@
 #include "StaticText.h"
 
-#include "DialogMetrics.h"
-
 #include <QPainter>
 #include <QTextOption>
 
@@ -41,6 +39,7 @@ void StaticText::paintEvent(QPaintEvent* event)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     QTextOption option(m_alignment | Qt::AlignTop);
     option.setWrapMode(m_wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    option.setTabStopDistance(DialogMetrics::TabStop());
+    // Tab stops every eight average characters of the font, as the original static controls have.
+    option.setTabStopDistance(8 * fontMetrics().averageCharWidth());
     painter.drawText(QRectF(contentsRect()), ShownText(), option);
 }
