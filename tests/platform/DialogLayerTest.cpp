@@ -36,10 +36,13 @@ QLineEdit* Edit(QWidget* window, int id)
     return ModalAnswerer::Control<QLineEdit>(window, id);
 }
 
+// The colour at a point of the client area, in logical pixels, at any device pixel ratio.
 QColor PixelAt(QWidget* window, QPoint clientPoint)
 {
     const int menuHeight = window->findChild<QMenuBar*>() ? window->findChild<QMenuBar*>()->height() : 0;
-    return window->grab().toImage().pixelColor(clientPoint + QPoint(0, menuHeight));
+    const QImage picture = window->grab().toImage();
+    const QPoint logical = clientPoint + QPoint(0, menuHeight);
+    return picture.pixelColor(logical * picture.devicePixelRatio());
 }
 
 TEST_F(DialogLayerTest, OnInitDialogRunsBeforeTheWindowShowsAndMayRunAModalBox)
@@ -333,7 +336,7 @@ TEST_F(DialogLayerTest, ClientDcDrawingShowsAtOnceAndStaysUntilTheNextRepaintOfT
         ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.m_paints > paints; }));
         EXPECT_EQ(PixelAt(window, {5, 5}), QColor(0, 255, 0));
         EXPECT_NE(PixelAt(window, {25, 25}), QColor(255, 0, 0)) << "the erase wipes what the repaint does not draw";
-        ModalAnswerer::Screenshot(window, "platform_painting");
+        ModalAnswerer::Screenshot(window, window->devicePixelRatioF() > 1 ? "platform_painting_x2" : "platform_painting");
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
     dlg.DoModal();
