@@ -116,6 +116,7 @@ void ModalAnswerer::Poll()
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
     m_acting.push_back(top);
+    Screenshot(top, ScreenshotName(++m_answered, top));
     step.action(top);
     m_acting.erase(std::remove(m_acting.begin(), m_acting.end(), top), m_acting.end());
 }
@@ -125,6 +126,17 @@ void ModalAnswerer::GiveUp(const QString& why)
     ADD_FAILURE() << why.toStdString();
     m_failed = true;
     m_steps.clear();
+}
+
+QString ModalAnswerer::ScreenshotName(int step, QWidget* window)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString name = test ? QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name()) : QStringLiteral("window");
+    name += QStringLiteral("-%1-%2").arg(step).arg(window->windowTitle());
+    for (QChar& ch : name)
+        if (!ch.isLetterOrNumber() && ch != QLatin1Char('.') && ch != QLatin1Char('-'))
+            ch = QLatin1Char('_');
+    return name;
 }
 
 QWidget* ModalAnswerer::KeyTarget(QWidget* window)

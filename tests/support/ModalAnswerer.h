@@ -1,6 +1,6 @@
 // Answers the modal windows of a test in the order they are expected: it polls the active
 // modal window, checks its caption (and for a message box its text, icon and buttons), then runs
-// the step's action, which sends real keys or clicks. A mismatch or a window that does not come
+// the step's action, which sends real keys or clicks; each window it answers is saved as a picture. A mismatch or a window that does not come
 // fails the test and closes what is open, so that a test never hangs.
 #pragma once
 
@@ -62,6 +62,8 @@ private:
     bool Matches(const Step& step, QWidget* window, QString& mismatch) const;
     void GiveUp(const QString& why);
     static QString Describe(QWidget* window);
+    // Every answered window is saved as TEST-STEP-CAPTION.png before the answer.
+    static QString ScreenshotName(int step, QWidget* window);
 
     // Each poll schedules the next before it acts, so polling goes on inside the nested modal
     // loops that an action opens.
@@ -71,5 +73,6 @@ private:
     std::deque<Step> m_steps;
     std::vector<QPointer<QWidget>> m_acting;
     int m_waitedTicks = 0;
+    int m_answered = 0;
     bool m_failed = false;
 };
