@@ -12,11 +12,10 @@
 namespace {
 
 constexpr int kTickMs = 10;
-constexpr int kTimeoutTicks = 500; // five seconds for each expected window
 
 } // namespace
 
-ModalAnswerer::ModalAnswerer()
+ModalAnswerer::ModalAnswerer(int timeoutMs) : m_timeoutTicks(std::max(1, timeoutMs / kTickMs))
 {
     ScheduleNextPoll();
 }
@@ -105,7 +104,7 @@ void ModalAnswerer::Poll()
     }
     QString mismatch;
     if (m_steps.empty() || !Matches(m_steps.front(), top, mismatch)) {
-        if (++m_waitedTicks < kTimeoutTicks)
+        if (++m_waitedTicks < m_timeoutTicks)
             return;
         GiveUp(m_steps.empty() ? QStringLiteral("an unexpected window %1 stayed open").arg(Describe(top))
                                : QStringLiteral("expected \"%1\", but %2 was open (%3 differs)")

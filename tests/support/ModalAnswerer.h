@@ -17,7 +17,8 @@ class ModalAnswerer {
 public:
     using Action = std::function<void(QWidget* window)>;
 
-    ModalAnswerer();
+    // Each expected window must come within the time-out.
+    explicit ModalAnswerer(int timeoutMs = 5000);
     ~ModalAnswerer();
     ModalAnswerer(const ModalAnswerer&) = delete;
     ModalAnswerer& operator=(const ModalAnswerer&) = delete;
@@ -72,6 +73,7 @@ private:
     QObject m_context;
     std::deque<Step> m_steps;
     std::vector<QPointer<QWidget>> m_acting;
+    int m_timeoutTicks;
     int m_waitedTicks = 0;
     int m_answered = 0;
     bool m_failed = false;
