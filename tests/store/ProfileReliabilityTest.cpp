@@ -166,7 +166,9 @@ TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)
     dictionary.AddWord("Bob");
 
     std::mt19937 random(12345);
+    int roundsThatChangedTheFile = 0;
     for (int round = 0; round < 25; ++round) {
+        const std::string before = ReadBytes(m_home.DictionaryPath());
         const pid_t child = Spawn([&] {
             CWordDictionary own;
             for (unsigned i = 0;; ++i) {
@@ -185,7 +187,11 @@ TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
         ASSERT_TRUE(DictionaryIsWhole()) << "after kill " << round;
+        ASSERT_GT(dictionary.FindSlot("Bob"), 0) << "after kill " << round;
+        if (ReadBytes(m_home.DictionaryPath()) != before)
+            ++roundsThatChangedTheFile;
     }
+    EXPECT_GT(roundsThatChangedTheFile, 20);
     dictionary.AddWord("Tram");
     EXPECT_TRUE(DictionaryIsWhole());
     EXPECT_GT(dictionary.FindSlot("Tram"), 0);
