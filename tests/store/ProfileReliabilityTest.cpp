@@ -146,6 +146,18 @@ TEST_F(ProfileReliabilityTest, ARewriteKeepsTheFileMode)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+TEST_F(ProfileReliabilityTest, ARewriteOfALinkedFileKeepsTheLink)
+{
+    const std::filesystem::path target = m_home.Root() / "dotfiles" / "Lexigrid.ini";
+    WriteBytes(target, "[Level]\nlevel=3\n");
+    std::filesystem::create_directories(m_home.SettingsPath().parent_path());
+    std::filesystem::create_symlink(target, m_home.SettingsPath());
+    CProfileFile::WriteString("Level", "level", "4", kIni);
+    EXPECT_TRUE(std::filesystem::is_symlink(m_home.SettingsPath()));
+    EXPECT_EQ(ReadBytes(target), "[Level]\nlevel=4\n");
+    EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 4);
+}
+
 TEST_F(ProfileReliabilityTest, TemporaryFilesOfAKilledWriterAreRemovedByTheNextWrite)
 {
     CProfileFile::WriteString("Level", "level", "3", kIni);
