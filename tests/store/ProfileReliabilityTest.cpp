@@ -178,9 +178,9 @@ TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)
     dictionary.AddWord("Bob");
 
     std::mt19937 random(12345);
-    int roundsThatChangedTheFile = 0;
     for (int round = 0; round < 25; ++round) {
-        const std::string before = ReadBytes(m_home.DictionaryPath());
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = Spawn([&] {
             CWordDictionary own;
             for (unsigned i = 0;; ++i) {
@@ -191,19 +191,23 @@ TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)
                     own.DeleteWord("cat");
                     own.AddWord("cat");
                 }
+                if (i == 0)
+                    (void)!write(started[1], "x", 1);
             }
         });
-        usleep(1000 + random() % 20000);
+        // Let the child get under way, so that every kill lands among its writes.
+        char signal = 0;
+        ASSERT_EQ(read(started[0], &signal, 1), 1) << "round " << round;
+        close(started[0]);
+        close(started[1]);
+        usleep(random() % 20000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
         ASSERT_TRUE(DictionaryIsWhole()) << "after kill " << round;
         ASSERT_GT(dictionary.FindSlot("Bob"), 0) << "after kill " << round;
-        if (ReadBytes(m_home.DictionaryPath()) != before)
-            ++roundsThatChangedTheFile;
     }
-    EXPECT_GT(roundsThatChangedTheFile, 20);
     dictionary.AddWord("Tram");
     EXPECT_TRUE(DictionaryIsWhole());
     EXPECT_GT(dictionary.FindSlot("Tram"), 0);
