@@ -2,30 +2,16 @@
 
 #include "CWordDictionary.h"
 
-#include <unordered_set>
-
-namespace {
-
-std::unordered_set<std::string>& Used()
-{
-    static std::unordered_set<std::string> used;
-    return used;
-}
-
-} // namespace
-
 DictionaryGenerator::DictionaryGenerator(int count, int bigGroup, double bigShare)
     : m_words(CWordDictionary::GROUP_COUNT)
 {
-    Used().clear();
     const int big = static_cast<int>(count * bigShare);
     const int others = CWordDictionary::GROUP_COUNT - 1;
-    for (int group = 0, placed = big; group < CWordDictionary::GROUP_COUNT; ++group) {
+    for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
         int size = big;
         if (group != bigGroup) {
             const int index = group < bigGroup ? group : group - 1;
             size = (count - big) / others + (index < (count - big) % others ? 1 : 0);
-            placed += size;
         }
         for (int i = 0; i < size; ++i)
             m_words[static_cast<std::size_t>(group)].push_back(NextWord(group));
@@ -47,7 +33,7 @@ std::string DictionaryGenerator::NextWord(int group)
             m_state ^= m_state << 17;
             word += static_cast<char>('a' + m_state % 26);
         }
-        if (CWordDictionary::GroupKeyOf(word.c_str()).str() == upperKey && Used().insert(word).second)
+        if (CWordDictionary::GroupKeyOf(word.c_str()).str() == upperKey && m_used.insert(word).second)
             return word;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class DictionaryGenerator {
@@ -20,5 +21,6 @@ private:
     std::string NextWord(int group);
 
     std::vector<std::vector<std::string>> m_words;
+    std::unordered_set<std::string> m_used;
     unsigned long long m_state = 88172645463325252ULL;
 };
