@@ -87,8 +87,24 @@ void CAtomicFileWriter::SyncFolder(const std::string& path)
     close(fd);
 }
 
-bool CAtomicFileWriter::Replace(const std::string& path, const std::string& content, struct stat* written)
+std::string CAtomicFileWriter::FileBehind(const std::string& path)
 {
+    // A file kept as a link (into a folder of dotfiles, say) is replaced where it lies, and the
+    // link stays.
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    char* target = realpath(path.c_str(), nullptr);
+    if (!target)
+        return path;
+    std::string resolved = target;
+    std::free(target);
+    return resolved;
+}
+
+bool CAtomicFileWriter::Replace(const std::string& linkOrPath, const std::string& content, struct stat* written)
+{
+    const std::string path = FileBehind(linkOrPath);
     if (Fails(Step::CreateTemporary))
         return false;
     std::string name = TemporaryPrefix(path) + "XXXXXX";

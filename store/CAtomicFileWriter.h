@@ -32,6 +32,7 @@ public:
 
 private:
     static bool Fails(Step step);
+    static std::string FileBehind(const std::string& path);
     static bool WriteAll(int fd, const std::string& content);
     static mode_t ModeFor(const std::string& path);
     static std::string TemporaryPrefix(const std::string& path);

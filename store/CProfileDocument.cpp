@@ -111,7 +111,7 @@ void CProfileDocument::AddLine(std::string_view raw, int endLength)
         Line header;
         header.raw = raw;
         header.endLength = endLength;
-        section.lines.push_back(header);
+        section.lines.push_back(std::move(header));
         const std::string folded = Folded(Trim(body.substr(1, close - 1)));
         section.indexed = m_sectionIndex.emplace(folded, static_cast<int>(m_sections.size())).second;
         m_sections.push_back(std::move(section));
@@ -125,7 +125,7 @@ void CProfileDocument::AddLine(std::string_view raw, int endLength)
         if (section.indexed)
             section.keys.emplace(Folded(line.key), index);
     }
-    section.lines.push_back(line);
+    section.lines.push_back(std::move(line));
 }
 
 const CProfileDocument::Section* CProfileDocument::FindSection(std::string_view section) const
@@ -219,16 +219,17 @@ std::string CProfileDocument::EncodeValue(std::string_view value)
     return quoted;
 }
 
-std::string_view CProfileDocument::Store(std::string text)
+CProfileDocument::Line CProfileDocument::OwnedLine(std::string text, int endLength)
 {
-    m_written.push_back(std::move(text));
-    return m_written.back();
+    auto owned = std::make_unique<const std::string>(std::move(text));
+    Line line = Classify(*owned, endLength);
+    line.owned = std::move(owned);
+    return line;
 }
 
 void CProfileDocument::Replace(Line& line, std::string text)
 {
-    const int endLength = line.endLength;
-    line = Classify(Store(std::move(text)), endLength);
+    line = OwnedLine(std::move(text), line.endLength);
 }
 
 void CProfileDocument::EnsureLineEnd(Line& line)
@@ -281,9 +282,9 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
         }
         const int at = section.lastKeyLine + 1;
         EnsureLineEnd(section.lines[static_cast<std::size_t>(at - 1)]);
-        Line line = Classify(Store(std::string(keyName) + "=" + EncodeValue(value) + m_newline),
-                             static_cast<int>(m_newline.size()));
-        section.lines.insert(section.lines.begin() + at, line);
+        section.lines.insert(section.lines.begin() + at,
+                             OwnedLine(std::string(keyName) + "=" + EncodeValue(value) + m_newline,
+                                       static_cast<int>(m_newline.size())));
         section.keys.emplace(foldedKey, at);
         section.lastKeyLine = at;
         return Edit::Changed;
@@ -292,12 +293,9 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
     if (Line* last = LastLine())
         EnsureLineEnd(*last);
     Section section;
-    Line header;
-    header.raw = Store("[" + std::string(sectionName) + "]" + m_newline);
-    header.endLength = static_cast<int>(m_newline.size());
-    section.lines.push_back(header);
-    section.lines.push_back(Classify(Store(std::string(keyName) + "=" + EncodeValue(value) + m_newline),
-                                     static_cast<int>(m_newline.size())));
+    const int endLength = static_cast<int>(m_newline.size());
+    section.lines.push_back(OwnedLine("[" + std::string(sectionName) + "]" + m_newline, endLength));
+    section.lines.push_back(OwnedLine(std::string(keyName) + "=" + EncodeValue(value) + m_newline, endLength));
     section.keys.emplace(foldedKey, 1);
     section.lastKeyLine = 1;
     section.indexed = true;

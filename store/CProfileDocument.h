@@ -4,7 +4,7 @@
 
 #include "CString.h"
 
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +48,9 @@ private:
         std::string_view value; // decoded value of a key line
         int endLength = 0;      // bytes of the line end: 0, 1 or 2
         bool isKey = false;
+        // The text of a changed or added line; freed when the line changes again, so that a
+        // document edited for a long time does not grow.
+        std::unique_ptr<const std::string> owned;
     };
     struct Section {
         std::vector<Line> lines; // the header line first, except for the lines before any section
@@ -59,14 +62,13 @@ private:
     void Parse();
     void AddLine(std::string_view raw, int endLength);
     static Line Classify(std::string_view raw, int endLength);
+    static Line OwnedLine(std::string text, int endLength);
     const Section* FindSection(std::string_view section) const;
     void Replace(Line& line, std::string text);
     void EnsureLineEnd(Line& line);
     Line* LastLine();
-    std::string_view Store(std::string text);
 
     std::string m_bytes;                // the file as read; never changed, the lines refer into it
-    std::deque<std::string> m_written;  // the text of every changed or added line
     std::string_view m_bom;
     std::string m_newline = "\n";       // the line end of the file's first line, used for new lines
     std::vector<Section> m_sections;    // [0]: lines before the first section, never searched

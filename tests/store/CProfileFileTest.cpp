@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +106,25 @@ TEST_F(ProfileFileTest, AChangeMadeByAnotherProgramIsSeenAtOnce)
     EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 4);
     std::filesystem::remove(m_home.SettingsPath());
     EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 0);
+}
+
+TEST_F(ProfileFileTest, AnInPlaceChangeThatKeepsSizeAndTimesIsStillSeen)
+{
+    WriteBytes(m_home.SettingsPath(), "[Level]\nlevel=3\n");
+    const std::filesystem::path path = m_home.SettingsPath();
+    const auto written = std::filesystem::last_write_time(path) - std::chrono::seconds(10);
+    std::filesystem::last_write_time(path, written);
+    // Old enough for its times to be trusted once they have settled.
+    sleep(3);
+    EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 3);
+    EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 3);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(14);
+        file.put('8');
+    }
+    std::filesystem::last_write_time(path, written);
+    EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 8);
 }
 
 TEST_F(ProfileFileTest, TheTwoFilesLiveInTheirXdgFolders)

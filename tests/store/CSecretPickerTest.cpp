@@ -114,10 +114,10 @@ TEST_F(SecretPickerTest, TwoDrawsInTheSameSecondYieldTheSameWord)
     std::set<std::string> words;
     for (std::time_t second = 1700000000; second < 1700000040; ++second) {
         const CSecretPicker::ScopedClock clock([second] { return second; });
-        CString first, second_;
+        CString first, again;
         ASSERT_TRUE(CSecretPicker::PickFromDictionary(8, first));
-        ASSERT_TRUE(CSecretPicker::PickFromDictionary(8, second_));
-        EXPECT_EQ(first, second_);
+        ASSERT_TRUE(CSecretPicker::PickFromDictionary(8, again));
+        EXPECT_EQ(first, again);
         EXPECT_EQ(CSecretPicker::PickBuiltIn(8), CSecretPicker::PickBuiltIn(8));
         words.insert(first.str());
     }

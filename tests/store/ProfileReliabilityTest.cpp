@@ -146,6 +146,18 @@ TEST_F(ProfileReliabilityTest, ARewriteKeepsTheFileMode)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+TEST_F(ProfileReliabilityTest, ARewriteOfALinkedFileKeepsTheLink)
+{
+    const std::filesystem::path target = m_home.Root() / "dotfiles" / "Lexigrid.ini";
+    WriteBytes(target, "[Level]\nlevel=3\n");
+    std::filesystem::create_directories(m_home.SettingsPath().parent_path());
+    std::filesystem::create_symlink(target, m_home.SettingsPath());
+    CProfileFile::WriteString("Level", "level", "4", kIni);
+    EXPECT_TRUE(std::filesystem::is_symlink(m_home.SettingsPath()));
+    EXPECT_EQ(ReadBytes(target), "[Level]\nlevel=4\n");
+    EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 4);
+}
+
 TEST_F(ProfileReliabilityTest, TemporaryFilesOfAKilledWriterAreRemovedByTheNextWrite)
 {
     CProfileFile::WriteString("Level", "level", "3", kIni);
@@ -167,6 +179,8 @@ TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)
 
     std::mt19937 random(12345);
     for (int round = 0; round < 25; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = Spawn([&] {
             CWordDictionary own;
             for (unsigned i = 0;; ++i) {
@@ -177,14 +191,22 @@ TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)
                     own.DeleteWord("cat");
                     own.AddWord("cat");
                 }
+                if (i == 0)
+                    (void)!write(started[1], "x", 1);
             }
         });
-        usleep(1000 + random() % 20000);
+        // Let the child get under way, so that every kill lands among its writes.
+        char signal = 0;
+        ASSERT_EQ(read(started[0], &signal, 1), 1) << "round " << round;
+        close(started[0]);
+        close(started[1]);
+        usleep(random() % 20000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
         ASSERT_TRUE(DictionaryIsWhole()) << "after kill " << round;
+        ASSERT_GT(dictionary.FindSlot("Bob"), 0) << "after kill " << round;
     }
     dictionary.AddWord("Tram");
     EXPECT_TRUE(DictionaryIsWhole());
