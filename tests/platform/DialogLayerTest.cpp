@@ -7,6 +7,7 @@
 #include "TestDialogs.h"
 
 #include <QApplication>
+#include <ostream>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,15 +87,20 @@ TEST_F(DialogLayerTest, OkReadsTheFieldsBackWithTheirLengthLimitAndEndsWithIdok)
 }
 
 struct Refusal {
+    const char* name;
     const char* typed;
     const char* message;
     int numberAfterwards;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
 std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info)
 {
-    const char* names[] = {"Letters", "Empty", "DigitThenLetter", "Twelve", "MinusOne"};
-    return names[info.index];
+    return info.param.name;
 }
 
 class NumberRefusalTest : public DialogLayerTest, public ::testing::WithParamInterface<Refusal> {};
@@ -127,11 +133,11 @@ TEST_P(NumberRefusalTest, RefusedNumberShowsTheStandardMessageAndKeepsTheDialogO
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberRefusalTest,
-                         ::testing::Values(Refusal{"abc", "Please enter an integer.", 3},
-                                           Refusal{"", "Please enter an integer.", 3},
-                                           Refusal{"4x", "Please enter an integer.", 3},
-                                           Refusal{"12", "Please enter an integer between 0 and 9.", 12},
-                                           Refusal{"-1", "Please enter an integer between 0 and 9.", -1}),
+                         ::testing::Values(Refusal{"Letters", "abc", "Please enter an integer.", 3},
+                                           Refusal{"Empty", "", "Please enter an integer.", 3},
+                                           Refusal{"DigitThenLetter", "4x", "Please enter an integer.", 3},
+                                           Refusal{"Twelve", "12", "Please enter an integer between 0 and 9.", 12},
+                                           Refusal{"MinusOne", "-1", "Please enter an integer between 0 and 9.", -1}),
                          RefusalName);
 
 TEST(GeneralFloatForm, ShowsSixSignificantDigitsWithoutTrailingZeros)
@@ -192,6 +198,7 @@ TEST_F(DialogLayerTest, TheCloseBoxArrivesAsTheCloseSystemCommand)
 }
 
 struct BoxCase {
+    const char* name;
     UINT type;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
@@ -200,11 +207,14 @@ struct BoxCase {
     int result;
 };
 
+void PrintTo(const BoxCase& box, std::ostream* out)
+{
+    *out << box.name;
+}
+
 std::string BoxCaseName(const ::testing::TestParamInfo<BoxCase>& info)
 {
-    const char* names[] = {"ErrorYes", "ErrorNo", "ErrorEscapeIsNo", "ErrorEnterIsYes",
-                           "WarningEnter", "Information", "QuestionNo", "PlainOk"};
-    return names[info.index];
+    return info.param.name;
 }
 
 class MessageBoxTest : public DialogLayerTest, public ::testing::WithParamInterface<BoxCase> {};
@@ -241,14 +251,14 @@ TEST_P(MessageBoxTest, ShowsItsIconAndButtonsOverItsOwnerAndGivesTheAnswer)
 INSTANTIATE_TEST_SUITE_P(
     Styles, MessageBoxTest,
     ::testing::Values(
-        BoxCase{MB_ICONERROR | MB_YESNO, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, 0, QMessageBox::Yes, IDYES},
-        BoxCase{MB_ICONERROR | MB_YESNO, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, 0, QMessageBox::No, IDNO},
-        BoxCase{MB_ICONERROR | MB_YESNO, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, Qt::Key_Escape, QMessageBox::No, IDNO},
-        BoxCase{MB_ICONERROR | MB_YESNO, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, Qt::Key_Return, QMessageBox::Yes, IDYES},
-        BoxCase{MB_ICONWARNING | MB_OK, QMessageBox::Warning, QMessageBox::Ok, Qt::Key_Return, QMessageBox::Ok, IDOK},
-        BoxCase{MB_ICONINFORMATION | MB_OK, QMessageBox::Information, QMessageBox::Ok, 0, QMessageBox::Ok, IDOK},
-        BoxCase{MB_ICONQUESTION | MB_YESNO, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 0, QMessageBox::No, IDNO},
-        BoxCase{MB_OK, QMessageBox::NoIcon, QMessageBox::Ok, 0, QMessageBox::Ok, IDOK}),
+        BoxCase{"ErrorYes", MB_ICONERROR | MB_YESNO, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, 0, QMessageBox::Yes, IDYES},
+        BoxCase{"ErrorNo", MB_ICONERROR | MB_YESNO, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, 0, QMessageBox::No, IDNO},
+        BoxCase{"ErrorEscapeIsNo", MB_ICONERROR | MB_YESNO, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, Qt::Key_Escape, QMessageBox::No, IDNO},
+        BoxCase{"ErrorEnterIsYes", MB_ICONERROR | MB_YESNO, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, Qt::Key_Return, QMessageBox::Yes, IDYES},
+        BoxCase{"WarningEnter", MB_ICONWARNING | MB_OK, QMessageBox::Warning, QMessageBox::Ok, Qt::Key_Return, QMessageBox::Ok, IDOK},
+        BoxCase{"Information", MB_ICONINFORMATION | MB_OK, QMessageBox::Information, QMessageBox::Ok, 0, QMessageBox::Ok, IDOK},
+        BoxCase{"QuestionNo", MB_ICONQUESTION | MB_YESNO, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 0, QMessageBox::No, IDNO},
+        BoxCase{"PlainOk", MB_OK, QMessageBox::NoIcon, QMessageBox::Ok, 0, QMessageBox::Ok, IDOK}),
     BoxCaseName);
 
 TEST_F(DialogLayerTest, SystemMenuPopsUpWithMinimizeCloseAndTheAppendedItem)

@@ -61,6 +61,11 @@ TEST_P(LevelRefusalTest, RefusesWithTheStandardMessageAndEscapeThenGivesWhatTheM
     EXPECT_EQ(dlg.m_level, refusal.levelAfterEscape);
 }
 
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
 std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info)
 {
     return info.param.name;
