@@ -4,6 +4,8 @@
 // Dialog templates, menu, strings, icon.
 #define IDD_LEXIGRID_DIALOG 102
 #define IDD_LEVEL 130
+#define IDD_HIGH_SCORE 133
+#define IDD_BEST_SCORES 134
 #define IDD_ENTER_WORD 136
 #define IDR_MENU 129
 #define IDS_ABOUTBOX 101
@@ -14,6 +16,14 @@
 #define IDC_ENTER 1003
 #define IDC_LEVEL 1008
 #define IDC_SCORE 1010
+#define IDC_HIGH_SCORE_NAME 1011
+#define IDC_BEST_NAME1 1012
+#define IDC_BEST_SCORE1 1013
+#define IDC_BEST_NAME2 1014
+#define IDC_BEST_SCORE2 1015
+#define IDC_BEST_NAME3 1016
+#define IDC_BEST_SCORE3 1017
+#define IDC_RESET_SCORES 1020
 #define IDC_SECRET_WORD 1016
 
 // Commands of menu 129.
