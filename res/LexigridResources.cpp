@@ -11,6 +11,7 @@ const std::vector<DIALOGRESOURCE>& Dialogs()
     static const std::vector<DIALOGRESOURCE> dialogs = {
 #include "Dialog102.inc"
 #include "Dialog130.inc"
+#include "Dialog131.inc"
 #include "Dialog133.inc"
 #include "Dialog134.inc"
 #include "Dialog136.inc"

@@ -4,6 +4,7 @@
 // Dialog templates, menu, strings, icon.
 #define IDD_LEXIGRID_DIALOG 102
 #define IDD_LEVEL 130
+#define IDD_CHECK_LETTER 131
 #define IDD_HIGH_SCORE 133
 #define IDD_BEST_SCORES 134
 #define IDD_ENTER_WORD 136
@@ -15,6 +16,7 @@
 #define IDC_GUESS 1002
 #define IDC_ENTER 1003
 #define IDC_LEVEL 1008
+#define IDC_LETTER 1009
 #define IDC_SCORE 1010
 #define IDC_HIGH_SCORE_NAME 1011
 #define IDC_BEST_NAME1 1012
