@@ -167,7 +167,11 @@ TEST_P(ResetScoresTest, PutsTheDefaultsInTheFileAtOnceAndShowsThemWhileStayingOp
 INSTANTIATE_TEST_SUITE_P(
     Ways, ResetScoresTest,
     ::testing::Values([](QWidget* window) { Click(window, IDC_RESET_SCORES); },
-                      [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_R, Qt::AltModifier); }),
+                      [](QWidget* window) {
+                          // Mnemonics work in the active window only.
+                          ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                          ModalAnswerer::Press(window, Qt::Key_R, Qt::AltModifier);
+                      }),
     [](const ::testing::TestParamInfo<std::function<void(QWidget*)>>& info) {
         return std::string(info.index == 0 ? "Click" : "AltR");
     });
