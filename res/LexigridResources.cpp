@@ -12,6 +12,7 @@ const std::vector<DIALOGRESOURCE>& Dialogs()
 #include "Dialog102.inc"
 #include "Dialog130.inc"
 #include "Dialog131.inc"
+#include "Dialog132.inc"
 #include "Dialog133.inc"
 #include "Dialog134.inc"
 #include "Dialog136.inc"

@@ -1,10 +1,11 @@
 // The ids of the program's resources, its controls and its commands.
 #pragma once
 
-// Dialog templates, menu, strings, icon.
+// Dialog templates, menu, strings, icon, bitmap.
 #define IDD_LEXIGRID_DIALOG 102
 #define IDD_LEVEL 130
 #define IDD_CHECK_LETTER 131
+#define IDD_RULES 132
 #define IDD_HIGH_SCORE 133
 #define IDD_BEST_SCORES 134
 #define IDD_ENTER_WORD 136
