@@ -2,6 +2,7 @@
 #pragma once
 
 // Dialog templates, menu, strings, icon, bitmap.
+#define IDD_ABOUTBOX 100
 #define IDD_LEXIGRID_DIALOG 102
 #define IDD_LEVEL 130
 #define IDD_CHECK_LETTER 131
@@ -12,6 +13,7 @@
 #define IDR_MENU 129
 #define IDS_ABOUTBOX 101
 #define IDR_MAINFRAME 128
+#define IDB_LEXIGRID 139
 
 // Controls.
 #define IDC_GUESS 1002

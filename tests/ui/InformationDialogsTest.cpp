@@ -1,11 +1,14 @@
-// The Rules dialog: what it shows, and the ways it closes.
+// The About and Rules dialogs: what they show, and the ways they close.
+#include "CAboutDlg.h"
 #include "CRulesDlg.h"
 #include "DialogTestFixture.h"
 #include "StaticText.h"
 
+#include <QLabel>
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -63,16 +66,44 @@ TEST_F(InformationDialogTest, RulesShowTheirTextsExactlyInReadingOrder)
     EXPECT_TRUE(answers.AllAnswered());
 }
 
-TEST_F(InformationDialogTest, EscapeAndTheCloseBoxCloseTheRulesAsOkDoes)
+TEST_F(InformationDialogTest, AboutShowsTheNameAndItsPicture)
+{
+    CAboutDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("About Lexigrid", [](QWidget* window) {
+        EXPECT_EQ(TextsFromTopToBottom(window).value(0), "Lexigrid ");
+        QLabel* picture = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                picture = label;
+        ASSERT_NE(picture, nullptr);
+        const QImage image = picture->pixmap().toImage();
+        EXPECT_EQ(image.size(), QSize(103, 50));
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixelColor(x, y).rgb());
+        EXPECT_EQ(colours, (std::set<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(0, 0, 0)}));
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+        ModalAnswerer::Screenshot(window, "about");
+        Click(window, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+TEST_F(InformationDialogTest, EscapeAndTheCloseBoxCloseEitherDialogAsOkDoes)
 {
     const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
         {"Escape", [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); }},
         {"close box", [](QWidget* window) { window->close(); }},
     };
     for (const auto& [name, way] : ways) {
+        CAboutDlg about;
         CRulesDlg rules(nullptr);
         ModalAnswerer answers;
-        answers.Dialog("Lexigrid: Rules", way);
+        answers.Dialog("About Lexigrid", way).Dialog("Lexigrid: Rules", way);
+        EXPECT_EQ(about.DoModal(), IDCANCEL) << name;
         EXPECT_EQ(rules.DoModal(), IDCANCEL) << name;
         EXPECT_TRUE(answers.AllAnswered()) << name;
     }
