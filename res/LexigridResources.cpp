@@ -9,8 +9,13 @@ namespace {
 const std::vector<DIALOGRESOURCE>& Dialogs()
 {
     static const std::vector<DIALOGRESOURCE> dialogs = {
+#include "Dialog100.inc"
 #include "Dialog102.inc"
 #include "Dialog130.inc"
+#include "Dialog131.inc"
+#include "Dialog132.inc"
+#include "Dialog133.inc"
+#include "Dialog134.inc"
 #include "Dialog136.inc"
     };
     return dialogs;
@@ -43,6 +48,7 @@ const std::vector<ICONRESOURCE>& Icons()
 const std::vector<BITMAPRESOURCE>& Bitmaps()
 {
     static const std::vector<BITMAPRESOURCE> bitmaps = {
+#include "Bitmap139.inc"
     };
     return bitmaps;
 }

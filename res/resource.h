@@ -1,19 +1,34 @@
 // The ids of the program's resources, its controls and its commands.
 #pragma once
 
-// Dialog templates, menu, strings, icon.
+// Dialog templates, menu, strings, icon, bitmap.
+#define IDD_ABOUTBOX 100
 #define IDD_LEXIGRID_DIALOG 102
 #define IDD_LEVEL 130
+#define IDD_CHECK_LETTER 131
+#define IDD_RULES 132
+#define IDD_HIGH_SCORE 133
+#define IDD_BEST_SCORES 134
 #define IDD_ENTER_WORD 136
 #define IDR_MENU 129
 #define IDS_ABOUTBOX 101
 #define IDR_MAINFRAME 128
+#define IDB_LEXIGRID 139
 
 // Controls.
 #define IDC_GUESS 1002
 #define IDC_ENTER 1003
 #define IDC_LEVEL 1008
+#define IDC_LETTER 1009
 #define IDC_SCORE 1010
+#define IDC_HIGH_SCORE_NAME 1011
+#define IDC_BEST_NAME1 1012
+#define IDC_BEST_SCORE1 1013
+#define IDC_BEST_NAME2 1014
+#define IDC_BEST_SCORE2 1015
+#define IDC_BEST_NAME3 1016
+#define IDC_BEST_SCORE3 1017
+#define IDC_RESET_SCORES 1020
 #define IDC_SECRET_WORD 1016
 
 // Commands of menu 129.

@@ -1,8 +1,12 @@
 #include "CGameDlg.h"
 
+#include "CBestScoresDlg.h"
 #include "CBoardPainter.h"
+#include "CCheckLetterDlg.h"
 #include "CClientDC.h"
 #include "CEnterWordDlg.h"
+#include "CHighScoreDlg.h"
+#include "CHighScoreTable.h"
 #include "CLevelDlg.h"
 #include "CMenu.h"
 #include "CPaintDC.h"
@@ -293,14 +297,49 @@ void CGameDlg::OnNoOfAlphabets()
     ShowScore();
 }
 
-// Until the score dialogs arrive the end of a game records nothing.
-void CGameDlg::RecordHighScore()
+void CGameDlg::OnCheckAlphabet()
 {
-    m_game.RecountBars();
+    if (!m_game.m_inProgress)
+        return;
+    CCheckLetterDlg dlg;
+    dlg.DoModal();
+    // A cancel leaves a blank; a dialog that never opened leaves nothing.
+    if (dlg.m_letter.GetLength() != 1 || dlg.m_letter == " ")
+        return;
+    m_game.ChargeClue(7.0f);
+    const CString answer = SecretHolds(dlg.m_letter[0]) ? " is present in the word" : " is NOT present in the word";
+    MessageBoxA(CString("The alphabet ") + dlg.m_letter + answer, "Clue", MB_ICONWARNING | MB_OK);
+    ShowScore();
 }
 
-void CGameDlg::OnCheckAlphabet() {}
-void CGameDlg::OnBestScores() {}
+bool CGameDlg::SecretHolds(char letter) const
+{
+    const char wanted = CString::ToUpper(letter);
+    for (int i = 0; i < m_game.m_secret.GetLength(); ++i)
+        if (CString::ToUpper(m_game.m_secret[i]) == wanted)
+            return true;
+    return false;
+}
+
+void CGameDlg::RecordHighScore()
+{
+    // The final row may not have been repainted yet; a recount is harmless when it was.
+    m_game.RecountBars();
+    CHighScoreTable table;
+    table.Load();
+    if (!table.Qualifies(m_game.m_score))
+        return;
+    CHighScoreDlg dlg;
+    dlg.DoModal();
+    table.Insert(dlg.m_name, m_game.m_score);
+}
+
+void CGameDlg::OnBestScores()
+{
+    CBestScoresDlg dlg;
+    dlg.DoModal();
+}
+
 // The dictionary and information dialogs come with their own windows; until then these do nothing.
 void CGameDlg::OnAbout() {}
 void CGameDlg::OnRules() {}

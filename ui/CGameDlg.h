@@ -55,4 +55,6 @@ private:
     void AnnounceLoss();
     void ShowFinalScore();
     void EndGame();
+    // Either case of the letter finds either case in the secret.
+    bool SecretHolds(char letter) const;
 };

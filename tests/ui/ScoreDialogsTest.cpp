@@ -1,0 +1,210 @@
+// The High Score! dialog and the Best Scores dialog over the settings file, driven with real
+// keys and clicks.
+#include "CBestScoresDlg.h"
+#include "CHighScoreDlg.h"
+#include "CHighScoreTable.h"
+#include "DialogTestFixture.h"
+#include "resource.h"
+
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using HighScoreDlgTest = DialogTest;
+
+TEST_F(HighScoreDlgTest, TakesATypedNameOfEightCharactersWholeAndRefusesANinth)
+{
+    CHighScoreDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("High Score!", [](QWidget* window) {
+        EXPECT_EQ(FocusId(), IDC_HIGH_SCORE_NAME) << "the name field opens with the focus";
+        EXPECT_EQ(Edit(window, IDC_HIGH_SCORE_NAME)->text(), "");
+        ModalAnswerer::Type(window, "Fernando");
+        ModalAnswerer::Type(window, "X");
+        EXPECT_EQ(Edit(window, IDC_HIGH_SCORE_NAME)->text(), "Fernando");
+        ModalAnswerer::Screenshot(window, "high_score");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_name, "Fernando");
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+TEST_F(HighScoreDlgTest, ClickingOkTakesAShortName)
+{
+    CHighScoreDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("High Score!", [](QWidget* window) {
+        ModalAnswerer::Type(window, "Ann");
+        Click(window, IDOK);
+    });
+
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_name, "Ann");
+}
+
+TEST_F(HighScoreDlgTest, EscapeAndTheCloseBoxLeaveTheNameEmptyWhateverWasTyped)
+{
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"Escape", [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); }},
+        {"close box", [](QWidget* window) { window->close(); }},
+    };
+    for (const auto& [name, way] : ways) {
+        CHighScoreDlg dlg;
+        ModalAnswerer answers;
+        answers.Dialog("High Score!", [&way = way](QWidget* window) {
+            ModalAnswerer::Type(window, "Bob");
+            way(window);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << name;
+        EXPECT_EQ(dlg.m_name, "") << name;
+        EXPECT_TRUE(answers.AllAnswered()) << name;
+    }
+}
+
+class BestScoresDlgTest : public DialogTest {
+protected:
+    struct Row {
+        const char* name;
+        const char* score;
+    };
+
+    static void ExpectRows(QWidget* window, const Row (&rows)[3])
+    {
+        const int nameIds[] = {IDC_BEST_NAME1, IDC_BEST_NAME2, IDC_BEST_NAME3};
+        const int scoreIds[] = {IDC_BEST_SCORE1, IDC_BEST_SCORE2, IDC_BEST_SCORE3};
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(Edit(window, nameIds[row])->text(), QString(rows[row].name)) << "row " << row + 1;
+            EXPECT_EQ(Edit(window, scoreIds[row])->text(), QString(rows[row].score)) << "row " << row + 1;
+        }
+    }
+
+    static void ExpectStoredDefaults()
+    {
+        CHighScoreTable table;
+        table.Load();
+        for (const HIGHSCOREENTRY& row : table.m_entries) {
+            EXPECT_EQ(row.strName, "Idiot");
+            EXPECT_EQ(row.strScore, "-100");
+        }
+    }
+
+    static void StoreAnnWithTwelveAndAHalf()
+    {
+        CHighScoreTable table;
+        table.Load();
+        table.Insert("Ann", 12.5f);
+    }
+
+    static constexpr Row kDefaults[3] = {{"Idiot", "-100"}, {"Idiot", "-100"}, {"Idiot", "-100"}};
+    static constexpr Row kAfterAnn[3] = {{"Ann     ", "12.5"}, {"Idiot", "-100."}, {"Idiot", "-100."}};
+};
+
+TEST_F(BestScoresDlgTest, FreshInstallShowsTheDefaultRowsAndWritesNothing)
+{
+    CBestScoresDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("", [](QWidget* window) {
+        ExpectRows(window, kDefaults);
+        EXPECT_EQ(FocusId(), IDOK) << "OK is the first tab stop";
+        EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint) << "no caption";
+        EXPECT_TRUE(Edit(window, IDC_BEST_NAME1)->isReadOnly());
+        ModalAnswerer::Screenshot(window, "best_scores_fresh");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_FALSE(std::filesystem::exists(m_home.SettingsPath()));
+}
+
+TEST_F(BestScoresDlgTest, ShowsTheScoreTextsExactlyAsStored)
+{
+    StoreAnnWithTwelveAndAHalf();
+    CBestScoresDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("", [](QWidget* window) {
+        ExpectRows(window, kAfterAnn);
+        ModalAnswerer::Screenshot(window, "best_scores");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(dlg.m_name1, "Ann     ");
+    EXPECT_EQ(dlg.m_score1, "12.5");
+    EXPECT_EQ(dlg.m_name3, "Idiot");
+    EXPECT_EQ(dlg.m_score3, "-100.");
+}
+
+class ResetScoresTest : public BestScoresDlgTest,
+                        public ::testing::WithParamInterface<std::function<void(QWidget*)>> {};
+
+TEST_P(ResetScoresTest, PutsTheDefaultsInTheFileAtOnceAndShowsThemWhileStayingOpen)
+{
+    StoreAnnWithTwelveAndAHalf();
+    CBestScoresDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("", [&](QWidget* window) {
+        ExpectRows(window, kAfterAnn);
+        GetParam()(window);
+        // A mnemonic presses its button the way Qt animates a click, a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([window] { return Edit(window, IDC_BEST_SCORE1)->text() == "-100"; }, 2000));
+        EXPECT_TRUE(window->isVisible());
+        ExpectRows(window, kDefaults);
+        ExpectStoredDefaults();
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    ExpectStoredDefaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ResetScoresTest,
+    ::testing::Values([](QWidget* window) { Click(window, IDC_RESET_SCORES); },
+                      [](QWidget* window) {
+                          // Mnemonics work in the active window only.
+                          ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                          ModalAnswerer::Press(window, Qt::Key_R, Qt::AltModifier);
+                      }),
+    [](const ::testing::TestParamInfo<std::function<void(QWidget*)>>& info) {
+        return std::string(info.index == 0 ? "Click" : "AltR");
+    });
+
+struct ClosingWay {
+    const char* name;
+    std::function<void(CBestScoresDlg&, QWidget*)> close;
+};
+
+class BestScoresClosingTest : public BestScoresDlgTest, public ::testing::WithParamInterface<ClosingWay> {};
+
+TEST_P(BestScoresClosingTest, ClosesWithoutWritingTheFile)
+{
+    StoreAnnWithTwelveAndAHalf();
+    const std::string before = SettingsBytes();
+    ASSERT_FALSE(before.empty());
+    CBestScoresDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("", [&](QWidget* window) { GetParam().close(dlg, window); });
+
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(SettingsBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BestScoresClosingTest,
+    ::testing::Values(
+        ClosingWay{"ClickOk", [](CBestScoresDlg&, QWidget* window) { Click(window, IDOK); }},
+        ClosingWay{"Enter", [](CBestScoresDlg&, QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Return); }},
+        ClosingWay{"Escape", [](CBestScoresDlg&, QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); }},
+        ClosingWay{"CloseMessage", [](CBestScoresDlg& dlg, QWidget*) { dlg.SendMessage(WM_CLOSE); }},
+        ClosingWay{"WindowClose", [](CBestScoresDlg&, QWidget* window) { window->close(); }}),
+    [](const ::testing::TestParamInfo<ClosingWay>& info) { return std::string(info.param.name); });
+
+} // namespace
