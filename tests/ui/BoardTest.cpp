@@ -196,9 +196,14 @@ TEST_F(BoardTest, AMinimizedWindowPaintsOnlyTheIconAndCountsNoBars)
             << "the icon stands in the middle";
         EXPECT_EQ(reinterpret_cast<HCURSOR>(Game().SendMessage(WM_QUERYDRAGICON)), Game().m_hIcon);
 
+        // Entering the next guess counts the rows before it, and emptying the guess field on
+        // the way must not bring the old number back into the score box.
+        Guess(window, "pen");
+        EXPECT_EQ(ScoreShown(window), "1");
+
         Game().ShowWindow(SW_RESTORE);
         Repaint();
-        EXPECT_EQ(ScoreShown(window), "1");
+        EXPECT_EQ(ScoreShown(window), "2");
         EXPECT_EQ(BoardPicture(window).At(82, 285), kWhiteBar);
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });

@@ -67,6 +67,27 @@ TEST_F(GameEndTest, EarlierRowsEnteredWithoutAPauseCountOnceInTheAnnouncedAndThe
     EXPECT_EQ(StoredTable().m_entries[0].fScore, 84.0f);
 }
 
+TEST_F(GameEndTest, AGameEndedWhileMinimizedRecordsTheRecountedScore)
+{
+    // A minimized window paints its icon and counts no bars, so no repaint counts the rows here.
+    PlayAgainst("RED", [this](QWidget* window) {
+        Game().ShowWindow(SW_MINIMIZE);
+        Guess(window, "pen");
+        Guess(window, "red");
+        Game().ShowWindow(SW_RESTORE);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectWin("84.");
+    m_answers.Dialog("High Score!", [this](QWidget* window) {
+        EXPECT_TRUE(Game().IsIconic());
+        ModalAnswerer::Type(window, "Min");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+    ExpectBestScores([](QWidget* best) { ExpectTopRow(best, "Min     ", "84."); });
+    RunProgram();
+    EXPECT_EQ(StoredTable().m_entries[0].fScore, 84.0f);
+}
+
 TEST_F(GameEndTest, NineWrongGuessesLoseWithTheAnswerAsStoredAndAnEscapedNameIsEightBlanks)
 {
     PlayAgainst("Red", [this](QWidget* window) {
