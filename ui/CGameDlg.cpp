@@ -1,14 +1,25 @@
 #include "CGameDlg.h"
 
+#include "CBestScoresDlg.h"
+#include "CBoardPainter.h"
+#include "CCheckLetterDlg.h"
+#include "CClientDC.h"
 #include "CEnterWordDlg.h"
+#include "CHighScoreDlg.h"
+#include "CHighScoreTable.h"
 #include "CLevelDlg.h"
 #include "CMenu.h"
+#include "CPaintDC.h"
 #include "CResourceTable.h"
 #include "CSecretPicker.h"
 #include "CWinApp.h"
 #include "DataExchange.h"
+#include "GuessBars.h"
 #include "LevelSetting.h"
+#include "ScoreText.h"
 #include "resource.h"
+
+#include <cstdio>
 
 CGameDlg::CGameDlg(CWnd* pParent) : CDialog(IDD_LEXIGRID_DIALOG, pParent), m_scoreShown(0.0f)
 {
@@ -139,24 +150,197 @@ void CGameDlg::OnExit()
     CDialog::OnOK();
 }
 
-// The board, the typing row, the clues, the score dialogs, the dictionary dialogs and the
-// information dialogs come with their own dialogs and painting; until then these keep the
-// default processing or do nothing.
 void CGameDlg::OnPaint()
 {
-    CDialog::OnPaint();
+    if (IsIconic())
+        PaintMinimized();
+    else
+        PaintBoard();
+}
+
+void CGameDlg::PaintMinimized()
+{
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    RECT client;
+    GetClientRect(&client);
+    const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+void CGameDlg::PaintBoard()
+{
+    CPaintDC dc(this);
+    CBoardPainter board(dc);
+    board.DrawFrame();
+    board.DrawGrid();
+    for (int row = 0; row < m_game.m_guessCount; ++row) {
+        board.DrawRowLetters(row, m_game.m_history[row]);
+        board.DrawRowBars(row, CountBars(m_game.m_history[row], m_game.m_secret));
+    }
+    if (m_game.m_inProgress) {
+        UpdateData(TRUE);
+        board.DrawRowLetters(m_game.m_guessCount, m_guess);
+    }
+    // The bars just drawn are the ones that count: a new row enters the score here.
+    m_game.RecountBars();
+    ShowScore();
 }
 
 HCURSOR CGameDlg::OnQueryDragIcon()
 {
-    return reinterpret_cast<HCURSOR>(Default());
+    return m_hIcon;
 }
 
-void CGameDlg::OnEnter() {}
-void CGameDlg::OnUpdateGuess() {}
-void CGameDlg::OnCheckAlphabet() {}
-void CGameDlg::OnNoOfAlphabets() {}
-void CGameDlg::OnBestScores() {}
+void CGameDlg::OnUpdateGuess()
+{
+    if (!m_game.m_inProgress)
+        return;
+    ReadGuessField();
+    CClientDC dc(this);
+    CBoardPainter board(dc);
+    board.EraseRowLetters(m_game.m_guessCount);
+    board.DrawRowLetters(m_game.m_guessCount, m_guess);
+}
+
+// Only the guess field: this runs also while the members are being written to the controls
+// (emptying the field changes it), and reading the score box then would undo the new score.
+void CGameDlg::ReadGuessField()
+{
+    GetDlgItemText(IDC_GUESS, m_guess);
+}
+
+void CGameDlg::ShowScore()
+{
+    m_scoreShown = m_game.m_score;
+    UpdateData(FALSE);
+}
+
+void CGameDlg::OnEnter()
+{
+    if (!m_game.m_inProgress)
+        return;
+    UpdateData(TRUE);
+    // The rows already on the board count before the new one is judged, whether or not a
+    // repaint ran since they were entered: the score announced for a win builds on them.
+    m_game.RecountBars();
+    switch (m_game.SubmitGuess(m_guess)) {
+    case GR_WON:
+        AnnounceWin();
+        break;
+    case GR_LOST:
+        AnnounceLoss();
+        break;
+    case GR_REJECTED:
+    case GR_CONTINUE:
+        AcceptNextGuess();
+        break;
+    }
+}
+
+void CGameDlg::AcceptNextGuess()
+{
+    m_guess.Empty();
+    ShowScore();
+    InvalidateRect(nullptr, TRUE);
+}
+
+void CGameDlg::AnnounceWin()
+{
+    m_guess.Empty();
+    InvalidateRect(nullptr, TRUE);
+    // The winning row is the secret itself: one white bar for each of its characters.
+    const float announced = m_game.m_score + static_cast<float>(m_game.m_secret.GetLength());
+    MessageBoxA(CString("Correct! You Win!\nYour Score: ") + FormatScore(announced), "You Win",
+                MB_ICONWARNING | MB_OK);
+    ShowFinalScore();
+    EndGame();
+}
+
+void CGameDlg::AnnounceLoss()
+{
+    m_guess.Empty();
+    ShowScore();
+    InvalidateRect(nullptr, TRUE);
+    MessageBoxA(CString("      You Missed. \n The Answer is: ") + m_game.m_secret, "You Lose",
+                MB_ICONWARNING | MB_OK);
+    ShowFinalScore();
+    EndGame();
+}
+
+// The board repaints while the message is up, but nothing here relies on it.
+void CGameDlg::ShowFinalScore()
+{
+    m_game.RecountBars();
+    m_guess.Empty();
+    ShowScore();
+}
+
+void CGameDlg::EndGame()
+{
+    RecordHighScore();
+    OnBestScores();
+}
+
+void CGameDlg::OnNoOfAlphabets()
+{
+    if (!m_game.m_inProgress)
+        return;
+    if (MessageBoxA("5 points will be deducted.\nDo you want to continue?", "Confirm: Clue",
+                    MB_ICONERROR | MB_YESNO) != IDYES)
+        return;
+    char answer[100];
+    std::snprintf(answer, sizeof answer, "There are %d alphabets in the word.", m_game.m_secret.GetLength());
+    MessageBoxA(answer, "Clue", MB_OK);
+    m_game.ChargeClue(5.0f);
+    ShowScore();
+}
+
+void CGameDlg::OnCheckAlphabet()
+{
+    if (!m_game.m_inProgress)
+        return;
+    CCheckLetterDlg dlg;
+    dlg.DoModal();
+    // A cancel leaves a blank; a dialog that never opened leaves nothing.
+    if (dlg.m_letter.GetLength() != 1 || dlg.m_letter == " ")
+        return;
+    m_game.ChargeClue(7.0f);
+    const CString answer = SecretHolds(dlg.m_letter[0]) ? " is present in the word" : " is NOT present in the word";
+    MessageBoxA(CString("The alphabet ") + dlg.m_letter + answer, "Clue", MB_ICONWARNING | MB_OK);
+    ShowScore();
+}
+
+bool CGameDlg::SecretHolds(char letter) const
+{
+    const char wanted = CString::ToUpper(letter);
+    for (int i = 0; i < m_game.m_secret.GetLength(); ++i)
+        if (CString::ToUpper(m_game.m_secret[i]) == wanted)
+            return true;
+    return false;
+}
+
+void CGameDlg::RecordHighScore()
+{
+    // The final row may not have been repainted yet; a recount is harmless when it was.
+    m_game.RecountBars();
+    CHighScoreTable table;
+    table.Load();
+    if (!table.Qualifies(m_game.m_score))
+        return;
+    CHighScoreDlg dlg;
+    dlg.DoModal();
+    table.Insert(dlg.m_name, m_game.m_score);
+}
+
+void CGameDlg::OnBestScores()
+{
+    CBestScoresDlg dlg;
+    dlg.DoModal();
+}
+
+// The dictionary and information dialogs come with their own windows; until then these do nothing.
 void CGameDlg::OnAbout() {}
 void CGameDlg::OnRules() {}
 void CGameDlg::OnAddWord() {}

@@ -35,6 +35,8 @@ protected:
     void OnUpdateGuess();
     void OnAddWord();
     void OnDeleteWord();
+    // Offers the score of the game just ended to the table of the best scores.
+    void RecordHighScore();
 
 private:
     void AppendAboutToSystemMenu();
@@ -42,4 +44,17 @@ private:
     void ChooseLevel();
     // The word of the second player, or the computer's draw; empty when none was given.
     CString ChooseSecretWord();
+
+    void PaintMinimized();
+    void PaintBoard();
+    // The typing row's letters from the guess field, which has just changed.
+    void ReadGuessField();
+    void ShowScore();
+    void AcceptNextGuess();
+    void AnnounceWin();
+    void AnnounceLoss();
+    void ShowFinalScore();
+    void EndGame();
+    // Either case of the letter finds either case in the secret.
+    bool SecretHolds(char letter) const;
 };

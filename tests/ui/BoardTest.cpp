@@ -1,0 +1,213 @@
+// The board of the main window, read from its picture: frame, grid, the rows' letters and bars,
+// the typing row, and the repaint that counts the bars into the score.
+#include "BoardPicture.h"
+#include "PlayTestFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// The square that a row's letter of column j stands in, as the typing row wipes it.
+QRect LetterSquare(int row, int column)
+{
+    return QRect(95 + 30 * column, 275 - 30 * row, 20, 20);
+}
+
+bool HasInk(const BoardPicture& picture, const QRect& square)
+{
+    return !picture.IsFilledWith(square, kBoardColour);
+}
+
+class BoardTest : public PlayTestFixture {
+protected:
+    // What a repaint of the whole client area draws, run now.
+    void Repaint()
+    {
+        Game().InvalidateRect(nullptr, TRUE);
+        Game().UpdateWindow();
+    }
+};
+
+TEST_F(BoardTest, AnEmptyBoardIsTheRoundedFrameInTheBoardColourWithItsGrid)
+{
+    PlayAgainst("Red", [](QWidget* window) {
+        const BoardPicture picture(window);
+        EXPECT_EQ(picture.At(50, 100), kBoardColour) << "the bar column";
+        EXPECT_EQ(picture.At(105, 285), kBoardColour) << "the typing row is empty";
+        EXPECT_EQ(picture.At(285, 45), kBoardColour) << "the top right cell";
+        for (int line = 270; line >= 90; line -= 30) {
+            EXPECT_EQ(picture.At(line, 100), QColor(Qt::black)) << "vertical line at " << line;
+            EXPECT_EQ(picture.At(200, line), QColor(Qt::black)) << "horizontal line at " << line;
+        }
+        EXPECT_EQ(picture.At(200, 60), QColor(Qt::black)) << "the eighth horizontal line";
+        EXPECT_EQ(picture.At(60, 200), kBoardColour) << "no vertical line in the bar column";
+        EXPECT_EQ(picture.At(28, 150), QColor(Qt::black)) << "the frame";
+        EXPECT_NE(picture.At(30, 30), kBoardColour) << "the corner is rounded off";
+        EXPECT_NE(picture.At(20, 150), kBoardColour) << "outside the frame";
+        ModalAnswerer::Screenshot(window, "board_empty");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+// Run also at twice the pixels (see CMakeLists.txt): the geometry stays the same.
+TEST_F(BoardTest, RedBarsStandNextToTheLettersAndWhitesContinueToTheLeft)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        Guess(window, "der"); // one white (E), two reds (D, R)
+        Guess(window, "pen"); // one white
+        const BoardPicture picture(window);
+        if (qgetenv("QT_SCALE_FACTOR") == "2") {
+            EXPECT_EQ(picture.Ratio(), 2.0);
+        }
+        EXPECT_EQ(picture.At(82, 285), kRedBar);
+        EXPECT_EQ(picture.At(74, 285), kRedBar);
+        EXPECT_EQ(picture.At(66, 285), kWhiteBar);
+        EXPECT_EQ(picture.At(58, 285), kBoardColour) << "three bars only";
+        EXPECT_EQ(picture.At(82, 281), kRedBar) << "a bar is ten pixels long";
+        EXPECT_EQ(picture.At(82, 289), kRedBar);
+        EXPECT_EQ(picture.At(82, 255), kWhiteBar) << "a row of whites only starts next to the letters";
+        EXPECT_EQ(picture.At(74, 255), kBoardColour);
+        EXPECT_EQ(picture.At(82, 225), kBoardColour) << "the typing row has no bars";
+        EXPECT_TRUE(HasInk(picture, LetterSquare(0, 0)));
+        EXPECT_TRUE(HasInk(picture, LetterSquare(1, 2)));
+        EXPECT_FALSE(HasInk(picture, LetterSquare(0, 3)));
+        EXPECT_EQ(ScoreShown(window), "3") << "2 for the first row, 1 for the second";
+        ModalAnswerer::Screenshot(window, picture.Ratio() > 1 ? "board_mid_game_x2" : "board_mid_game");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_F(BoardTest, LettersTypedInLowerCaseShowAsCapitalsWhileTypingAndOnceEntered)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        ModalAnswerer::Type(window, "DER");
+        QImage capitals[3];
+        for (int j = 0; j < 3; ++j)
+            capitals[j] = BoardPicture(window).Area(LetterSquare(0, j));
+        for (int j = 0; j < 3; ++j)
+            ModalAnswerer::Press(window, Qt::Key_Backspace);
+
+        ModalAnswerer::Type(window, "der");
+        const BoardPicture typing(window);
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_TRUE(HasInk(typing, LetterSquare(0, j)));
+            EXPECT_EQ(typing.Area(LetterSquare(0, j)), capitals[j]) << "typing, column " << j;
+        }
+
+        ModalAnswerer::Press(window, Qt::Key_Return);
+        const BoardPicture entered(window);
+        EXPECT_EQ(Game().m_game.m_history[0], "der") << "the row is kept as typed";
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(entered.Area(LetterSquare(0, j)), capitals[j]) << "entered, column " << j;
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_F(BoardTest, ABlankTakesItsColumnAndShowsNothing)
+{
+    PlayAgainst("Red", [](QWidget* window) {
+        Guess(window, "r d");
+        const BoardPicture picture(window);
+        EXPECT_TRUE(HasInk(picture, LetterSquare(0, 0)));
+        EXPECT_FALSE(HasInk(picture, LetterSquare(0, 1)));
+        EXPECT_TRUE(HasInk(picture, LetterSquare(0, 2)));
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_F(BoardTest, BackspaceWipesTheErasedLetterAndKeepsTheOthers)
+{
+    PlayAgainst("Red", [](QWidget* window) {
+        Guess(window, "pen");
+        ModalAnswerer::Type(window, "ab");
+        EXPECT_TRUE(HasInk(BoardPicture(window), LetterSquare(1, 1)));
+        ModalAnswerer::Press(window, Qt::Key_Backspace);
+        const BoardPicture picture(window);
+        EXPECT_TRUE(HasInk(picture, LetterSquare(1, 0)));
+        EXPECT_FALSE(HasInk(picture, LetterSquare(1, 1)));
+        EXPECT_TRUE(HasInk(picture, LetterSquare(0, 1))) << "the recorded row below stays";
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_F(BoardTest, TheTypingRowLooksTheSameAfterTheNextRepaint)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        Guess(window, "pen");
+        ModalAnswerer::Type(window, "wax");
+        const QRect typingRow(91, 241, 209, 29);
+        const QImage typed = BoardPicture(window).Area(typingRow);
+        Repaint();
+        EXPECT_EQ(BoardPicture(window).Area(typingRow), typed);
+        EXPECT_EQ(Field(window, IDC_GUESS)->text(), "wax") << "the repaint keeps the guess field";
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_F(BoardTest, ARejectedGuessDisappearsWithoutAMessageAndUsesNoRow)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        Guess(window, "a1");
+        Guess(window, "   ");
+        EXPECT_EQ(Game().m_game.m_guessCount, 0);
+        EXPECT_EQ(Field(window, IDC_GUESS)->text(), "");
+        EXPECT_FALSE(HasInk(BoardPicture(window), LetterSquare(0, 0)));
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_F(BoardTest, SeveralRepaintsInARowLeaveTheScoreAsItIs)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        Guess(window, "der");
+        Repaint();
+        Repaint();
+        EXPECT_EQ(ScoreShown(window), "2");
+        EXPECT_EQ(Game().m_game.m_score, 2.0f);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_F(BoardTest, AMinimizedWindowPaintsOnlyTheIconAndCountsNoBars)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        Game().ShowWindow(SW_MINIMIZE);
+        ASSERT_TRUE(Game().IsIconic());
+        Guess(window, "pen");
+        Repaint();
+        EXPECT_EQ(Game().m_game.m_score, 0.0f) << "the white bar of PEN is not counted yet";
+        EXPECT_EQ(ScoreShown(window), "0");
+        RECT client;
+        Game().GetClientRect(&client);
+        const int iconX = (client.right - 32 + 1) / 2;
+        const int iconY = (client.bottom - 32 + 1) / 2;
+        const BoardPicture minimized(window);
+        EXPECT_NE(minimized.At(50, 100), kBoardColour) << "no board";
+        EXPECT_FALSE(minimized.IsFilledWith(QRect(iconX, iconY, 32, 32), minimized.At(iconX - 5, iconY + 16)))
+            << "the icon stands in the middle";
+        EXPECT_EQ(reinterpret_cast<HCURSOR>(Game().SendMessage(WM_QUERYDRAGICON)), Game().m_hIcon);
+
+        // Entering the next guess counts the rows before it, and emptying the guess field on
+        // the way must not bring the old number back into the score box.
+        Guess(window, "pen");
+        EXPECT_EQ(ScoreShown(window), "1");
+
+        Game().ShowWindow(SW_RESTORE);
+        Repaint();
+        EXPECT_EQ(ScoreShown(window), "2");
+        EXPECT_EQ(BoardPicture(window).At(82, 285), kWhiteBar);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "CBoardPainter.h"
+
+#include "CDC.h"
+
+namespace {
+
+constexpr int kBoardLeft = 28;
+constexpr int kBoardTop = 28;
+constexpr int kBoardRight = 302;
+constexpr int kBoardBottom = 302;
+constexpr int kCornerEllipse = 25;
+constexpr int kCellSize = 30;
+constexpr int kFirstGridLine = 270;
+constexpr int kLastGridLine = 60;
+constexpr int kVerticalGridLines = 7;
+
+constexpr int kBottomRowTop = 280;
+constexpr int kHighestDrawnTop = 30; // a row must stand below this to be drawn
+constexpr int kFirstLetterLeft = 100;
+constexpr int kEraseMargin = 5;     // the erase square starts this far above and left of the text
+constexpr int kEraseSquare = 20;
+
+constexpr int kFirstBarX = 82;
+constexpr int kBarSpacing = 8;
+constexpr int kBarLength = 10;
+
+constexpr int kFrameWidth = 3;
+constexpr int kBarWidth = 7;
+
+} // namespace
+
+CBoardPainter::CBoardPainter(CDC& dc)
+    : m_dc(dc),
+      m_framePen(PS_SOLID, kFrameWidth, RGB(0, 0, 0)),
+      m_boardBrush(BOARD_COLOUR),
+      m_gridPen(PS_SOLID, 1, RGB(0, 0, 0)),
+      m_redBarPen(PS_SOLID, kBarWidth, RGB(255, 0, 0)),
+      m_whiteBarPen(PS_SOLID, kBarWidth, RGB(255, 255, 255))
+{
+}
+
+CBoardPainter::~CBoardPainter()
+{
+    if (m_penSelected)
+        m_dc.SelectObject(m_originalPen);
+    if (m_brushSelected)
+        m_dc.SelectObject(m_originalBrush);
+    m_framePen.DeleteObject();
+    m_gridPen.DeleteObject();
+    m_redBarPen.DeleteObject();
+    m_whiteBarPen.DeleteObject();
+    m_boardBrush.DeleteObject();
+}
+
+int CBoardPainter::RowTop(int row)
+{
+    return kBottomRowTop - kCellSize * row;
+}
+
+bool CBoardPainter::IsRowOnBoard(int row)
+{
+    return RowTop(row) > kHighestDrawnTop;
+}
+
+int CBoardPainter::ColumnLeft(int column)
+{
+    return kFirstLetterLeft + kCellSize * column;
+}
+
+int CBoardPainter::BarX(int n)
+{
+    return kFirstBarX - kBarSpacing * n;
+}
+
+void CBoardPainter::SelectPen(CPen& pen)
+{
+    CPen* previous = m_dc.SelectObject(&pen);
+    if (!m_penSelected) {
+        m_originalPen = previous;
+        m_penSelected = true;
+    }
+}
+
+void CBoardPainter::DrawFrame()
+{
+    SelectPen(m_framePen);
+    CBrush* previous = m_dc.SelectObject(&m_boardBrush);
+    if (!m_brushSelected) {
+        m_originalBrush = previous;
+        m_brushSelected = true;
+    }
+    m_dc.RoundRect(kBoardLeft, kBoardTop, kBoardRight, kBoardBottom, kCornerEllipse, kCornerEllipse);
+}
+
+void CBoardPainter::DrawGrid()
+{
+    SelectPen(m_gridPen);
+    int verticalLines = 0;
+    for (int at = kFirstGridLine; at >= kLastGridLine; at -= kCellSize) {
+        m_dc.MoveTo(kBoardLeft, at);
+        m_dc.LineTo(kBoardRight, at);
+        // The board is square, so the vertical lines stand at the same numbers as the horizontal.
+        if (verticalLines < kVerticalGridLines) {
+            m_dc.MoveTo(at, kBoardTop);
+            m_dc.LineTo(at, kBoardBottom);
+            ++verticalLines;
+        }
+    }
+}
+
+void CBoardPainter::DrawRowLetters(int row, const CString& text)
+{
+    if (!IsRowOnBoard(row))
+        return;
+    m_dc.SetBkMode(TRANSPARENT);
+    for (int j = 0; j < text.GetLength(); ++j) {
+        const char letter = CString::ToUpper(text[j]);
+        m_dc.TextOut(ColumnLeft(j), RowTop(row), &letter, 1);
+    }
+}
+
+void CBoardPainter::DrawBar(int n, int rowTop, CPen& pen)
+{
+    SelectPen(pen);
+    m_dc.MoveTo(BarX(n), rowTop);
+    m_dc.LineTo(BarX(n), rowTop + kBarLength);
+}
+
+void CBoardPainter::DrawRowBars(int row, const GUESSBARS& bars)
+{
+    int n = 0;
+    for (int red = 0; red < bars.nRed; ++red)
+        DrawBar(n++, RowTop(row), m_redBarPen);
+    for (int white = 0; white < bars.nWhite; ++white)
+        DrawBar(n++, RowTop(row), m_whiteBarPen);
+}
+
+void CBoardPainter::EraseRowLetters(int row)
+{
+    for (int j = 0; j < COLUMNS; ++j)
+        m_dc.FillSolidRect(ColumnLeft(j) - kEraseMargin, RowTop(row) - kEraseMargin, kEraseSquare, kEraseSquare,
+                           BOARD_COLOUR);
+}

@@ -1,0 +1,55 @@
+// Draws the board of the main window on a device context, in the client area's pixels: the
+// rounded frame, the grid, the letters and bars of one row, and the wiping of the typing row.
+// Row 0 is the bottom row, where the first guess goes. The pens and the brush live as long as
+// the painter; the context gets back the pen and brush it held before.
+#pragma once
+
+#include "CBrush.h"
+#include "CPen.h"
+#include "CString.h"
+#include "GuessBars.h"
+
+class CDC;
+
+class CBoardPainter {
+public:
+    static constexpr COLORREF BOARD_COLOUR = RGB(0, 220, 220);
+    static constexpr int COLUMNS = 7;
+
+    explicit CBoardPainter(CDC& dc);
+    ~CBoardPainter();
+    CBoardPainter(const CBoardPainter&) = delete;
+    CBoardPainter& operator=(const CBoardPainter&) = delete;
+
+    void DrawFrame();
+    void DrawGrid();
+    // Each character in its own column, upper-cased; a blank leaves its column empty.
+    void DrawRowLetters(int row, const CString& text);
+    // Reds first, nearest the letters, then the whites further left.
+    void DrawRowBars(int row, const GUESSBARS& bars);
+    // Fills the letter squares of the row with the board colour.
+    void EraseRowLetters(int row);
+
+    // The top of the row's text; rows above the board (the typing row after nine guesses) are
+    // never drawn.
+    static int RowTop(int row);
+    static bool IsRowOnBoard(int row);
+    static int ColumnLeft(int column);
+    // The x of bar n of a row, n = 0 next to the letters.
+    static int BarX(int n);
+
+private:
+    void SelectPen(CPen& pen);
+    void DrawBar(int n, int rowTop, CPen& pen);
+
+    CDC& m_dc;
+    CPen m_framePen;
+    CBrush m_boardBrush;
+    CPen m_gridPen;
+    CPen m_redBarPen;
+    CPen m_whiteBarPen;
+    CPen* m_originalPen = nullptr;
+    CBrush* m_originalBrush = nullptr;
+    bool m_penSelected = false;
+    bool m_brushSelected = false;
+};
