@@ -16,6 +16,7 @@ const std::vector<DIALOGRESOURCE>& Dialogs()
 #include "Dialog132.inc"
 #include "Dialog133.inc"
 #include "Dialog134.inc"
+#include "Dialog135.inc"
 #include "Dialog136.inc"
     };
     return dialogs;

@@ -9,6 +9,7 @@
 #define IDD_RULES 132
 #define IDD_HIGH_SCORE 133
 #define IDD_BEST_SCORES 134
+#define IDD_ADD_WORD 135
 #define IDD_ENTER_WORD 136
 #define IDR_MENU 129
 #define IDS_ABOUTBOX 101
@@ -30,6 +31,8 @@
 #define IDC_BEST_SCORE3 1017
 #define IDC_RESET_SCORES 1020
 #define IDC_SECRET_WORD 1016
+#define IDC_ADD_WORD 1014
+#define IDC_NEW_WORD 1015
 
 // Commands of menu 129.
 #define ID_GAME_NEW 32771
