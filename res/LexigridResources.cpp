@@ -18,6 +18,7 @@ const std::vector<DIALOGRESOURCE>& Dialogs()
 #include "Dialog134.inc"
 #include "Dialog135.inc"
 #include "Dialog136.inc"
+#include "Dialog137.inc"
     };
     return dialogs;
 }
