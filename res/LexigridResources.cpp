@@ -16,7 +16,9 @@ const std::vector<DIALOGRESOURCE>& Dialogs()
 #include "Dialog132.inc"
 #include "Dialog133.inc"
 #include "Dialog134.inc"
+#include "Dialog135.inc"
 #include "Dialog136.inc"
+#include "Dialog137.inc"
     };
     return dialogs;
 }

@@ -1,0 +1,82 @@
+#include "CAddWordDlg.h"
+
+#include "CWordDictionary.h"
+#include "DataExchange.h"
+#include "resource.h"
+
+namespace {
+
+constexpr int kMaxLetters = 7;
+constexpr int kMinLetters = 3;
+
+} // namespace
+
+CAddWordDlg::CAddWordDlg(CWnd* pParent) : CDialog(IDD_ADD_WORD, pParent) {}
+
+CAddWordDlg::~CAddWordDlg() = default;
+
+void CAddWordDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NEW_WORD, m_word);
+    DDV_MaxChars(pDX, m_word, kMaxLetters);
+}
+
+const MessageMap& CAddWordDlg::GetMessageMap() const
+{
+    static const MessageMap map = {
+        MapCommand(IDC_ADD_WORD, &CAddWordDlg::OnAdd),
+    };
+    return map;
+}
+
+// Only A-Z and a-z count: the word groups and the guess comparison know no other letters.
+bool CAddWordDlg::IsLettersOnly(const CString& word)
+{
+    for (int i = 0; i < word.GetLength(); ++i) {
+        const unsigned char upper = static_cast<unsigned char>(CString::ToUpper(word[i]));
+        if (upper < 'A' || upper > 'Z')
+            return false;
+    }
+    return true;
+}
+
+void CAddWordDlg::FocusWordField()
+{
+    if (CWnd* field = GetDlgItem(IDC_NEW_WORD))
+        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field->GetSafeHwnd()), TRUE);
+}
+
+bool CAddWordDlg::ConfirmAdding()
+{
+    const CString question = CString("Are you sure to add the word: \"") + m_word + "\" to the current dictionary?";
+    return MessageBox(question, "Confirm", MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
+// Every refusal leaves the typed text in the field, so that the player can correct it.
+void CAddWordDlg::OnAdd()
+{
+    UpdateData(TRUE);
+    if (m_word.GetLength() < kMinLetters) {
+        FocusWordField();
+        return;
+    }
+    if (!IsLettersOnly(m_word)) {
+        MessageBox("Please Enter Alphabets only.", "Error", MB_OK | MB_ICONERROR);
+        FocusWordField();
+        return;
+    }
+    CWordDictionary dictionary;
+    if (dictionary.FindSlot(m_word) != 0) {
+        MessageBox("This word is already present in the dictionary.", "Repeat", MB_OK | MB_ICONERROR);
+        FocusWordField();
+        return;
+    }
+    if (!ConfirmAdding()) {
+        FocusWordField();
+        return;
+    }
+    dictionary.AddWord(m_word);
+    m_word.Empty();
+    UpdateData(FALSE);
+}
