@@ -1,9 +1,12 @@
 #include "CGameDlg.h"
 
+#include "CAboutDlg.h"
+#include "CAddWordDlg.h"
 #include "CBestScoresDlg.h"
 #include "CBoardPainter.h"
 #include "CCheckLetterDlg.h"
 #include "CClientDC.h"
+#include "CDeleteWordDlg.h"
 #include "CEnterWordDlg.h"
 #include "CHighScoreDlg.h"
 #include "CHighScoreTable.h"
@@ -11,6 +14,7 @@
 #include "CMenu.h"
 #include "CPaintDC.h"
 #include "CResourceTable.h"
+#include "CRulesDlg.h"
 #include "CSecretPicker.h"
 #include "CWinApp.h"
 #include "DataExchange.h"
@@ -340,8 +344,28 @@ void CGameDlg::OnBestScores()
     dlg.DoModal();
 }
 
-// The dictionary and information dialogs come with their own windows; until then these do nothing.
-void CGameDlg::OnAbout() {}
-void CGameDlg::OnRules() {}
-void CGameDlg::OnAddWord() {}
-void CGameDlg::OnDeleteWord() {}
+// The dialog commands only run their dialogs: the game and the board stay as they are, and
+// dictionary changes count from the next new game.
+void CGameDlg::OnAbout()
+{
+    CAboutDlg dlg;
+    dlg.DoModal();
+}
+
+void CGameDlg::OnRules()
+{
+    CRulesDlg dlg;
+    dlg.DoModal();
+}
+
+void CGameDlg::OnAddWord()
+{
+    CAddWordDlg dlg;
+    dlg.DoModal();
+}
+
+void CGameDlg::OnDeleteWord()
+{
+    CDeleteWordDlg dlg;
+    dlg.DoModal();
+}

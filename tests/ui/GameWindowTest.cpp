@@ -1,13 +1,16 @@
 // The application and the main window: first start, New, Difficulty Level, Exit, Escape, the
-// system menu and the hidden guess field, driven with real keys and clicks.
+// system menu, the dialog commands and the hidden guess field, driven with real keys and clicks.
 #include "CMenu.h"
+#include "CWordDictionary.h"
 #include "GameTestFixture.h"
 #include "LevelSetting.h"
 #include "resource.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <ostream>
 
 namespace {
 
@@ -229,7 +232,81 @@ TEST_F(GameWindowTest, SystemMenuEndsWithASeparatorAndTheAboutItem)
         EXPECT_TRUE(Game().m_game.m_inProgress);
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
+    m_answers.Dialog("About Lexigrid", [](QWidget* about) { ModalAnswerer::Press(about, Qt::Key_Escape); });
     RunGame();
+}
+
+struct DialogCommand {
+    const char* name;
+    unsigned command;
+    const char* caption;
+};
+
+void PrintTo(const DialogCommand& command, std::ostream* out)
+{
+    *out << command.name;
+}
+
+class DialogCommandTest : public GameWindowTest, public ::testing::WithParamInterface<DialogCommand> {};
+
+TEST_P(DialogCommandTest, RunsItsDialogAndLeavesTheRunningGameAsItWas)
+{
+    const DialogCommand command = GetParam();
+    ChooseLevelByTyping("0");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this, command](QWidget* window) {
+        ModalAnswerer::Type(window, "ab");
+        ASSERT_EQ(Game().m_game.SubmitGuess("qqq"), GR_CONTINUE) << "no built-in word is qqq";
+        Game().InvalidateRect(nullptr, TRUE);
+        const CGameState before = Game().m_game;
+        ModalAnswerer::ChooseMenuItem(window, command.command);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Game().m_game.m_secret, before.m_secret);
+        EXPECT_EQ(Game().m_game.m_guessCount, before.m_guessCount);
+        EXPECT_EQ(Game().m_game.m_score, before.m_score);
+        EXPECT_TRUE(Game().m_game.m_inProgress);
+        EXPECT_EQ(Field(window, IDC_GUESS)->text(), "ab");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    m_answers.Dialog(command.caption, [](QWidget* dialog) { ModalAnswerer::Press(dialog, Qt::Key_Escape); });
+    RunGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, DialogCommandTest,
+    ::testing::Values(DialogCommand{"About", ID_HELP_ABOUT, "About Lexigrid"},
+                      DialogCommand{"Rules", ID_HELP_RULES, "Lexigrid: Rules"},
+                      DialogCommand{"AddWord", ID_DICTIONARY_ADDWORD, "Dictionary: Add Word"},
+                      DialogCommand{"DeleteWord", ID_DICTIONARY_DELETEWORD, "Dictionary: Delete Word"}),
+    [](const ::testing::TestParamInfo<DialogCommand>& info) { return std::string(info.param.name); });
+
+TEST_F(GameWindowTest, AWordAddedFromTheMenuIsStoredAndListedForDeletion)
+{
+    ChooseLevelByTyping("0");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [](QWidget* window) {
+        ModalAnswerer::ChooseMenuItem(window, ID_DICTIONARY_ADDWORD);
+        ModalAnswerer::ChooseMenuItem(window, ID_DICTIONARY_DELETEWORD);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    m_answers.Dialog("Dictionary: Add Word", [](QWidget* add) {
+        ModalAnswerer::Type(add, "Lynx");
+        ModalAnswerer::Press(add, Qt::Key_Return);
+    });
+    m_answers.MessageBox("Confirm", "Are you sure to add the word: \"Lynx\" to the current dictionary?",
+                         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    m_answers.Dialog("Dictionary: Add Word", [](QWidget* add) {
+        EXPECT_EQ(Field(add, IDC_NEW_WORD)->text(), "") << "the field empties for the next word";
+        ModalAnswerer::Press(add, Qt::Key_Escape);
+    });
+    m_answers.Dialog("Dictionary: Delete Word", [](QWidget* remove) {
+        auto* list = ModalAnswerer::Control<QComboBox>(remove, IDC_STORED_WORDS);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->findText("Lynx"), 0);
+        ModalAnswerer::Press(remove, Qt::Key_Escape);
+    });
+    RunGame();
+    EXPECT_EQ(CWordDictionary().FindSlot("Lynx"), 1);
 }
 
 TEST_F(GameWindowTest, HiddenGuessFieldTakesTheTypingUpToSevenCharacters)
