@@ -25,8 +25,9 @@ QPen QtPenOf(const CPen& pen)
         result.setCapStyle(Qt::RoundCap);
         result.setJoinStyle(Qt::RoundJoin);
     } else {
-        result.setWidth(0);
-        result.setCapStyle(Qt::FlatCap);
+        // One logical pixel, so that a line keeps its weight beside the wide pens on a dense screen.
+        result.setWidth(1);
+        result.setCapStyle(Qt::SquareCap);
     }
     if (pen.Style() == PS_DASH)
         result.setStyle(Qt::DashLine);
@@ -126,10 +127,11 @@ BOOL CDC::LineTo(int x, int y)
     if (m_pen->Width() > 1) {
         m_painter->drawLine(from.x, from.y, x, y);
     } else if (from.x != x || from.y != y) {
-        // A thin line leaves out its last pixel.
+        // A thin line covers whole pixels, from its first one up to, but not including, its last;
+        // drawn through the pixel centres, it covers the same logical pixels at any pixel density.
         const int stepX = (x > from.x) - (x < from.x);
         const int stepY = (y > from.y) - (y < from.y);
-        m_painter->drawLine(from.x, from.y, x - stepX, y - stepY);
+        m_painter->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(x - stepX + 0.5, y - stepY + 0.5));
     }
     m_position = {x, y};
     return TRUE;

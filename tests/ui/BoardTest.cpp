@@ -29,6 +29,7 @@ protected:
     }
 };
 
+// Run also at twice the pixels (see CMakeLists.txt).
 TEST_F(BoardTest, AnEmptyBoardIsTheRoundedFrameInTheBoardColourWithItsGrid)
 {
     PlayAgainst("Red", [](QWidget* window) {
@@ -41,6 +42,7 @@ TEST_F(BoardTest, AnEmptyBoardIsTheRoundedFrameInTheBoardColourWithItsGrid)
             EXPECT_EQ(picture.At(200, line), QColor(Qt::black)) << "horizontal line at " << line;
         }
         EXPECT_EQ(picture.At(200, 60), QColor(Qt::black)) << "the eighth horizontal line";
+        EXPECT_TRUE(picture.IsFilledWith(QRect(270, 100, 1, 1), Qt::black)) << "a grid line scales with the screen";
         EXPECT_EQ(picture.At(60, 200), kBoardColour) << "no vertical line in the bar column";
         EXPECT_EQ(picture.At(28, 150), QColor(Qt::black)) << "the frame";
         EXPECT_NE(picture.At(30, 30), kBoardColour) << "the corner is rounded off";
