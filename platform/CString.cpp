@@ -16,6 +16,11 @@ bool CString::IsLetter(char ch)
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
 }
 
+bool CString::IsAllLetters() const
+{
+    return std::all_of(m_text.begin(), m_text.end(), IsLetter);
+}
+
 char CString::ToUpper(char ch)
 {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;

@@ -53,6 +53,9 @@ public:
     friend bool operator!=(const char* a, const CString& b) { return !(b == a); }
     friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
 
+    // True when every byte is a letter (and for the empty text).
+    bool IsAllLetters() const;
+
     static bool IsLetter(char ch);
     static char ToUpper(char ch);
     static char ToLower(char ch);

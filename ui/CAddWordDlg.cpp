@@ -31,16 +31,6 @@ const MessageMap& CAddWordDlg::GetMessageMap() const
 }
 
 // Only A-Z and a-z count: the word groups and the guess comparison know no other letters.
-bool CAddWordDlg::IsLettersOnly(const CString& word)
-{
-    for (int i = 0; i < word.GetLength(); ++i) {
-        const unsigned char upper = static_cast<unsigned char>(CString::ToUpper(word[i]));
-        if (upper < 'A' || upper > 'Z')
-            return false;
-    }
-    return true;
-}
-
 void CAddWordDlg::FocusWordField()
 {
     if (CWnd* field = GetDlgItem(IDC_NEW_WORD))
@@ -61,7 +51,7 @@ void CAddWordDlg::OnAdd()
         FocusWordField();
         return;
     }
-    if (!IsLettersOnly(m_word)) {
+    if (!m_word.IsAllLetters()) {
         MessageBox("Please Enter Alphabets only.", "Error", MB_OK | MB_ICONERROR);
         FocusWordField();
         return;

@@ -21,5 +21,4 @@ protected:
 private:
     void FocusWordField();
     bool ConfirmAdding();
-    static bool IsLettersOnly(const CString& word);
 };

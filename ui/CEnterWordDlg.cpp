@@ -19,16 +19,6 @@ BOOL CEnterWordDlg::OnInitDialog()
     return TRUE;
 }
 
-bool CEnterWordDlg::IsLettersOnly(const CString& word)
-{
-    for (int i = 0; i < word.GetLength(); ++i) {
-        const unsigned char upper = static_cast<unsigned char>(CString::ToUpper(word[i]));
-        if (upper < 'A' || upper > 'Z')
-            return false;
-    }
-    return true;
-}
-
 void CEnterWordDlg::FocusWordField()
 {
     SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(IDC_SECRET_WORD)->GetSafeHwnd()), TRUE);
@@ -41,7 +31,7 @@ void CEnterWordDlg::OnOK()
         FocusWordField();
         return;
     }
-    if (!IsLettersOnly(m_word)) {
+    if (!m_word.IsAllLetters()) {
         MessageBoxA("Please Enter Alphabets only.", "Error", MB_ICONERROR | MB_OK);
         FocusWordField();
         return;

@@ -18,5 +18,4 @@ protected:
 
 private:
     void FocusWordField();
-    static bool IsLettersOnly(const CString& word);
 };

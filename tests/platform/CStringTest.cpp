@@ -44,3 +44,13 @@ TEST(CString, JoinsAndCompares)
     EXPECT_EQ(CString('x', 3), "xxx");
     EXPECT_TRUE(CString().IsEmpty());
 }
+
+TEST(CString, AllLettersMeansNoByteOutsideAToZInEitherCase)
+{
+    EXPECT_TRUE(CString("Cat").IsAllLetters());
+    EXPECT_TRUE(CString("").IsAllLetters());
+    EXPECT_FALSE(CString("a b").IsAllLetters());
+    EXPECT_FALSE(CString("ab1").IsAllLetters());
+    EXPECT_FALSE(CString("ab[").IsAllLetters()) << "the byte after Z";
+    EXPECT_FALSE(CString("caf\xe9").IsAllLetters());
+}
