@@ -1,12 +1,11 @@
 #include "DialogTestFixture.h"
 
 #include "CWnd.h"
+#include "FileBytes.h"
 #include "LexigridResources.h"
 
 #include <QApplication>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 void DialogTest::SetUpTestSuite()
 {
@@ -21,10 +20,7 @@ void DialogTest::TearDown()
 
 std::string DialogTest::SettingsBytes() const
 {
-    std::ifstream file(m_home.SettingsPath(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return ReadBytes(m_home.SettingsPath());
 }
 
 void Click(QWidget* window, int id)

@@ -4,15 +4,14 @@
 #include "CDeleteWordDlg.h"
 #include "CWordDictionary.h"
 #include "DialogTestFixture.h"
+#include "FileBytes.h"
 #include "resource.h"
 
 #include <QComboBox>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <iterator>
 
 namespace {
 
@@ -62,17 +61,9 @@ protected:
     }
 
     // A dictionary as someone might have edited it by hand.
-    void GivenDictionaryFile(const std::string& bytes) const
-    {
-        std::filesystem::create_directories(m_home.DictionaryPath().parent_path());
-        std::ofstream(m_home.DictionaryPath(), std::ios::binary | std::ios::trunc) << bytes;
-    }
+    void GivenDictionaryFile(const std::string& bytes) const { WriteBytes(m_home.DictionaryPath(), bytes); }
 
-    std::string DictionaryBytes() const
-    {
-        std::ifstream in(m_home.DictionaryPath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string DictionaryBytes() const { return ReadBytes(m_home.DictionaryPath()); }
 
     bool DictionaryExists() const { return std::filesystem::exists(m_home.DictionaryPath()); }
 

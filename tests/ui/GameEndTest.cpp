@@ -1,13 +1,12 @@
 // Whole games to their end: the win and loss messages, the final score, the High Score! dialog
 // and the Best Scores dialog that follow, and the board that stays.
 #include "BoardPicture.h"
+#include "FileBytes.h"
 #include "LevelSetting.h"
 #include "PlayTestFixture.h"
 
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -15,10 +14,7 @@ class GameEndTest : public PlayTestFixture {
 protected:
     std::string SettingsBytes() const
     {
-        std::ifstream file(m_home.SettingsPath(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
+        return ReadBytes(m_home.SettingsPath());
     }
 
     static void StoreHighScores()
