@@ -10,10 +10,7 @@ constexpr int kMaxLetters = 1;
 // Only the unaccented Latin letters count: the word lists hold nothing else.
 bool IsOneLetter(const CString& text)
 {
-    if (text.GetLength() != 1)
-        return false;
-    const char c = text[0];
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return text.GetLength() == 1 && CString::IsLetter(text[0]);
 }
 
 } // namespace
