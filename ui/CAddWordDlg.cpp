@@ -30,7 +30,6 @@ const MessageMap& CAddWordDlg::GetMessageMap() const
     return map;
 }
 
-// Only A-Z and a-z count: the word groups and the guess comparison know no other letters.
 void CAddWordDlg::FocusWordField()
 {
     if (CWnd* field = GetDlgItem(IDC_NEW_WORD))
@@ -51,6 +50,7 @@ void CAddWordDlg::OnAdd()
         FocusWordField();
         return;
     }
+    // Only A-Z and a-z count: the word groups and the guess comparison know no other letters.
     if (!m_word.IsAllLetters()) {
         MessageBox("Please Enter Alphabets only.", "Error", MB_OK | MB_ICONERROR);
         FocusWordField();
