@@ -177,6 +177,12 @@ void CDialog::GotoDlgCtrl(CWnd* control)
     MoveFocusTo(control);
 }
 
+void CDialog::FocusDlgItem(int id)
+{
+    if (CWnd* control = GetDlgItem(id))
+        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->GetSafeHwnd()), TRUE);
+}
+
 void CDialog::NextDlgCtrl()
 {
     MoveFocusTo(NextTabStop(m_logicalFocus, false));

@@ -16,6 +16,9 @@ public:
     void GotoDlgCtrl(CWnd* control);
     void NextDlgCtrl();
     void PrevDlgCtrl();
+    // Sends WM_NEXTDLGCTL for the control with this id, as a dialog does to give the focus back
+    // to a field whose input it refused; nothing happens when the template has no such control.
+    void FocusDlgItem(int id);
 
     UINT GetTemplateId() const { return m_nIDTemplate; }
     // The dialog that runs the innermost modal loop, if any.

@@ -30,12 +30,6 @@ const MessageMap& CAddWordDlg::GetMessageMap() const
     return map;
 }
 
-void CAddWordDlg::FocusWordField()
-{
-    if (CWnd* field = GetDlgItem(IDC_NEW_WORD))
-        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field->GetSafeHwnd()), TRUE);
-}
-
 bool CAddWordDlg::ConfirmAdding()
 {
     const CString question = CString("Are you sure to add the word: \"") + m_word + "\" to the current dictionary?";
@@ -47,23 +41,23 @@ void CAddWordDlg::OnAdd()
 {
     UpdateData(TRUE);
     if (m_word.GetLength() < kMinLetters) {
-        FocusWordField();
+        FocusDlgItem(IDC_NEW_WORD);
         return;
     }
     // Only A-Z and a-z count: the word groups and the guess comparison know no other letters.
     if (!m_word.IsAllLetters()) {
         MessageBox("Please Enter Alphabets only.", "Error", MB_OK | MB_ICONERROR);
-        FocusWordField();
+        FocusDlgItem(IDC_NEW_WORD);
         return;
     }
     CWordDictionary dictionary;
     if (dictionary.FindSlot(m_word) != 0) {
         MessageBox("This word is already present in the dictionary.", "Repeat", MB_OK | MB_ICONERROR);
-        FocusWordField();
+        FocusDlgItem(IDC_NEW_WORD);
         return;
     }
     if (!ConfirmAdding()) {
-        FocusWordField();
+        FocusDlgItem(IDC_NEW_WORD);
         return;
     }
     dictionary.AddWord(m_word);

@@ -19,6 +19,5 @@ protected:
     void OnAdd();
 
 private:
-    void FocusWordField();
     bool ConfirmAdding();
 };

@@ -32,8 +32,7 @@ void CCheckLetterDlg::OnOK()
         return;
     }
     MessageBox("Please enter an Alphabet.", "Error", MB_ICONERROR | MB_OK);
-    if (CWnd* field = GetDlgItem(IDC_LETTER))
-        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field->GetSafeHwnd()), TRUE);
+    FocusDlgItem(IDC_LETTER);
 }
 
 void CCheckLetterDlg::OnCancel()

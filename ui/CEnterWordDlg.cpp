@@ -19,21 +19,16 @@ BOOL CEnterWordDlg::OnInitDialog()
     return TRUE;
 }
 
-void CEnterWordDlg::FocusWordField()
-{
-    SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(IDC_SECRET_WORD)->GetSafeHwnd()), TRUE);
-}
-
 void CEnterWordDlg::OnOK()
 {
     UpdateData(TRUE);
     if (m_word.GetLength() <= 2) {
-        FocusWordField();
+        FocusDlgItem(IDC_SECRET_WORD);
         return;
     }
     if (!m_word.IsAllLetters()) {
         MessageBoxA("Please Enter Alphabets only.", "Error", MB_ICONERROR | MB_OK);
-        FocusWordField();
+        FocusDlgItem(IDC_SECRET_WORD);
         return;
     }
     CDialog::OnOK();

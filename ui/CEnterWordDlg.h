@@ -15,7 +15,4 @@ protected:
     void OnOK() override;
     // A cancelled dialog yields the empty word, also after a refused OK had read the field.
     void OnCancel() override;
-
-private:
-    void FocusWordField();
 };
