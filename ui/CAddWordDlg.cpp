@@ -1,15 +1,9 @@
 #include "CAddWordDlg.h"
 
+#include "CGameState.h"
 #include "CWordDictionary.h"
 #include "DataExchange.h"
 #include "resource.h"
-
-namespace {
-
-constexpr int kMaxLetters = 7;
-constexpr int kMinLetters = 3;
-
-} // namespace
 
 CAddWordDlg::CAddWordDlg(CWnd* pParent) : CDialog(IDD_ADD_WORD, pParent) {}
 
@@ -19,7 +13,8 @@ void CAddWordDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NEW_WORD, m_word);
-    DDV_MaxChars(pDX, m_word, kMaxLetters);
+    // The words of the dictionary are the computer's secrets, so they have the secrets' lengths.
+    DDV_MaxChars(pDX, m_word, CGameState::MAX_SECRET_LENGTH);
 }
 
 const MessageMap& CAddWordDlg::GetMessageMap() const
@@ -40,7 +35,7 @@ bool CAddWordDlg::ConfirmAdding()
 void CAddWordDlg::OnAdd()
 {
     UpdateData(TRUE);
-    if (m_word.GetLength() < kMinLetters) {
+    if (m_word.GetLength() < CGameState::MIN_SECRET_LENGTH) {
         FocusDlgItem(IDC_NEW_WORD);
         return;
     }

@@ -1,14 +1,9 @@
 #include "CDeleteWordDlg.h"
 
+#include "CGameState.h"
 #include "CWordDictionary.h"
 #include "DataExchange.h"
 #include "resource.h"
-
-namespace {
-
-constexpr int kMaxLetters = 7;
-
-} // namespace
 
 CDeleteWordDlg::CDeleteWordDlg(CWnd* pParent) : CDialog(IDD_DELETE_WORD, pParent) {}
 
@@ -18,7 +13,7 @@ void CDeleteWordDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_CBString(pDX, IDC_STORED_WORDS, m_word);
-    DDV_MaxChars(pDX, m_word, kMaxLetters);
+    DDV_MaxChars(pDX, m_word, CGameState::MAX_SECRET_LENGTH);
 }
 
 const MessageMap& CDeleteWordDlg::GetMessageMap() const

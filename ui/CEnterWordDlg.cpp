@@ -1,5 +1,6 @@
 #include "CEnterWordDlg.h"
 
+#include "CGameState.h"
 #include "DataExchange.h"
 #include "resource.h"
 
@@ -8,7 +9,7 @@ CEnterWordDlg::CEnterWordDlg(CWnd* pParent) : CDialog(IDD_ENTER_WORD, pParent) {
 void CEnterWordDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_SECRET_WORD, m_word);
-    DDV_MaxChars(pDX, m_word, 7);
+    DDV_MaxChars(pDX, m_word, CGameState::MAX_SECRET_LENGTH);
 }
 
 BOOL CEnterWordDlg::OnInitDialog()
@@ -22,7 +23,7 @@ BOOL CEnterWordDlg::OnInitDialog()
 void CEnterWordDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (m_word.GetLength() <= 2) {
+    if (m_word.GetLength() < CGameState::MIN_SECRET_LENGTH) {
         FocusDlgItem(IDC_SECRET_WORD);
         return;
     }

@@ -34,7 +34,7 @@ CGameDlg::CGameDlg(CWnd* pParent) : CDialog(IDD_LEXIGRID_DIALOG, pParent), m_sco
 void CGameDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_GUESS, m_guess);
-    DDV_MaxChars(pDX, m_guess, 7);
+    DDV_MaxChars(pDX, m_guess, CGameState::MAX_SECRET_LENGTH);
     DDX_Text(pDX, IDC_SCORE, m_scoreShown);
 }
 
