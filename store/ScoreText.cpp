@@ -31,12 +31,18 @@ std::string Fixed(double value, int decimals)
     return text;
 }
 
-std::string Exponential(double value)
+// The value rounded to five significant digits, as d.dddde[+-]x.
+std::string Scientific(double value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
                                       kSignificantDigits - 1);
-    const std::string text(buffer, result.ptr);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Exponential(double value)
+{
+    const std::string text = Scientific(value);
     const std::size_t e = text.find('e');
     const int exponent = std::stoi(text.substr(e + 1));
     char tail[16];
@@ -47,10 +53,7 @@ std::string Exponential(double value)
 // The decimal exponent of the value once rounded to five significant digits.
 int RoundedExponent(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                      kSignificantDigits - 1);
-    const std::string text(buffer, result.ptr);
+    const std::string text = Scientific(value);
     return std::stoi(text.substr(text.find('e') + 1));
 }
 
