@@ -9,10 +9,11 @@
 #include "WinDefs.h"
 
 #include <QPointer>
+#include <QWidget>
+
 #include <memory>
 #include <vector>
 
-#include <QWidget>
 class CDC;
 class CMenu;
 class CDataExchange;
