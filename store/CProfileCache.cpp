@@ -175,9 +175,3 @@ void CProfileCache::Remember(const std::string& path, const struct stat& identit
     entry.document = std::move(document);
     entry.complete = true;
 }
-
-void CProfileCache::Forget(const std::string& path)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    Entries().erase(path);
-}

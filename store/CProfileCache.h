@@ -34,7 +34,6 @@ public:
     // Takes note of a document just written to the file with the given identity and content.
     static void Remember(const std::string& path, const struct stat& identity, std::string content,
                          std::shared_ptr<CProfileDocument> document);
-    static void Forget(const std::string& path);
 
     struct Entry;
 

@@ -32,7 +32,6 @@ public:
 
     // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;
-    const std::string& OriginalBytes() const { return m_bytes; }
 
     static bool IsWritableSectionName(std::string_view name);
     static bool IsWritableKeyName(std::string_view name);
