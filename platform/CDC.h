@@ -52,7 +52,6 @@ protected:
     // Starts drawing on the picture, limited to clip, with the window's font.
     void Begin(QImage& surface, const QRegion& clip, const QFont& font);
     void End();
-    bool IsDrawing() const { return m_painter != nullptr; }
 
 private:
     void ApplyPen();

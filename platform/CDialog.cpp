@@ -13,12 +13,6 @@
 
 namespace {
 
-std::vector<CDialog*>& ModalDialogs()
-{
-    static std::vector<CDialog*> dialogs;
-    return dialogs;
-}
-
 bool IsTabStop(const CWnd& control)
 {
     const DLGITEMRESOURCE* item = control.GetTemplateItem();
@@ -32,11 +26,6 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate
 CDialog::~CDialog()
 {
     DestroyWidgets();
-}
-
-CDialog* CDialog::ActiveModalDialog()
-{
-    return ModalDialogs().empty() ? nullptr : ModalDialogs().back();
 }
 
 CWnd* CDialog::OwnerWindow() const
@@ -58,7 +47,6 @@ INT_PTR CDialog::DoModal()
     m_window->setWindowModality(Qt::ApplicationModal);
     m_ended = false;
     m_nModalResult = -1;
-    ModalDialogs().push_back(this);
 
     if (OnInitDialog())
         MoveFocusTo(FirstTabStop());
@@ -75,7 +63,6 @@ INT_PTR CDialog::DoModal()
         RunModalLoop();
     }
 
-    ModalDialogs().pop_back();
     SendMessage(WM_DESTROY);
     DestroyWidgets();
     return m_nModalResult;

@@ -21,8 +21,6 @@ public:
     void FocusDlgItem(int id);
 
     UINT GetTemplateId() const { return m_nIDTemplate; }
-    // The dialog that runs the innermost modal loop, if any.
-    static CDialog* ActiveModalDialog();
 
 protected:
     virtual BOOL OnInitDialog();
