@@ -36,6 +36,12 @@ void WriteRows(CProfileTransaction& file, const HIGHSCOREENTRY (&rows)[kRows])
         file.WriteString(kHighSection, kNameKeys[row], rows[row].strName);
 }
 
+// A tie does not beat a row: the row that was there first stays above.
+bool Beats(float score, const HIGHSCOREENTRY& row)
+{
+    return score > row.fScore;
+}
+
 HIGHSCOREENTRY Row(const CString& name, float score)
 {
     return HIGHSCOREENTRY {name, FormatScore(score), score};
@@ -71,7 +77,7 @@ void CHighScoreTable::Load()
 
 bool CHighScoreTable::Qualifies(float score) const
 {
-    return score > m_entries[kRows - 1].fScore;
+    return Beats(score, m_entries[kRows - 1]);
 }
 
 void CHighScoreTable::Insert(const CString& name, float score)
@@ -81,17 +87,17 @@ void CHighScoreTable::Insert(const CString& name, float score)
     // another running game is kept rather than overwritten with the rows loaded before it.
     HIGHSCOREENTRY rows[kRows];
     ReadRows(file, rows);
-    if (!(score > rows[2].fScore)) {
+    if (!Beats(score, rows[kRows - 1])) {
         for (int row = 0; row < kRows; ++row)
             m_entries[row] = rows[row];
         return;
     }
     const HIGHSCOREENTRY entry = Row(PaddedName(name), score);
-    if (score > rows[0].fScore) {
+    if (Beats(score, rows[0])) {
         rows[2] = MovedDown(rows[1]);
         rows[1] = MovedDown(rows[0]);
         rows[0] = entry;
-    } else if (score > rows[1].fScore) {
+    } else if (Beats(score, rows[1])) {
         rows[2] = MovedDown(rows[1]);
         rows[1] = entry;
     } else {
