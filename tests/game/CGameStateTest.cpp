@@ -1,4 +1,5 @@
 #include "CGameState.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CGameStateRejectedGuess,
                                            RejectedText{"Punctuation", "R-D"},
                                            RejectedText{"Tab", "R\tD"},
                                            RejectedText{"ByteAbove127", "R\xc9" "D"}),
-                         [](const ::testing::TestParamInfo<RejectedText>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(CGameStateSubmitGuess, LettersWithBlanksAndSingleLettersAreRecordedAsTyped)
 {
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScoredGame{"RedBarsCountHalf", "RED", {"EAR", "DER", "red"}, GR_WON, 1.0f + 2.0f + 70.0f, 76.0f},
         ScoredGame{"NinePensAgainstRed", "RED", {"PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN"},
                    GR_LOST, 8.0f, 9.0f}),
-    [](const ::testing::TestParamInfo<ScoredGame>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CGameStateScoring, BothCluesBeforeTheFirstGuessCostTwelve)
 {

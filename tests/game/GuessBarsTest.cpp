@@ -1,4 +1,5 @@
 #include "GuessBars.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_P(CountBarsWorkedExample, GivesTheExpectedBars)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CountBarsWorkedExample, ::testing::ValuesIn(kWorkedExamples),
-                         [](const ::testing::TestParamInfo<BarsCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(CountBars, LeavesTheCallersTextsAsTheyWere)
 {

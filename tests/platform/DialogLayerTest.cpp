@@ -3,6 +3,7 @@
 #include "CClientDC.h"
 #include "CWinApp.h"
 #include "ModalAnswerer.h"
+#include "RowName.h"
 #include "TempXdg.h"
 #include "TestDialogs.h"
 
@@ -98,11 +99,6 @@ void PrintTo(const Refusal& refusal, std::ostream* out)
     *out << refusal.name;
 }
 
-std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info)
-{
-    return info.param.name;
-}
-
 class NumberRefusalTest : public DialogLayerTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(NumberRefusalTest, RefusedNumberShowsTheStandardMessageAndKeepsTheDialogOpen)
@@ -138,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberRefusalTest,
                                            Refusal{"DigitThenLetter", "4x", "Please enter an integer.", 3},
                                            Refusal{"Twelve", "12", "Please enter an integer between 0 and 9.", 12},
                                            Refusal{"MinusOne", "-1", "Please enter an integer between 0 and 9.", -1}),
-                         RefusalName);
+                         RowName());
 
 TEST(GeneralFloatForm, ShowsSixSignificantDigitsWithoutTrailingZeros)
 {
@@ -212,11 +208,6 @@ void PrintTo(const BoxCase& box, std::ostream* out)
     *out << box.name;
 }
 
-std::string BoxCaseName(const ::testing::TestParamInfo<BoxCase>& info)
-{
-    return info.param.name;
-}
-
 class MessageBoxTest : public DialogLayerTest, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(MessageBoxTest, ShowsItsIconAndButtonsOverItsOwnerAndGivesTheAnswer)
@@ -259,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"Information", MB_ICONINFORMATION | MB_OK, QMessageBox::Information, QMessageBox::Ok, 0, QMessageBox::Ok, IDOK},
         BoxCase{"QuestionNo", MB_ICONQUESTION | MB_YESNO, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, 0, QMessageBox::No, IDNO},
         BoxCase{"PlainOk", MB_OK, QMessageBox::NoIcon, QMessageBox::Ok, 0, QMessageBox::Ok, IDOK}),
-    BoxCaseName);
+    RowName());
 
 TEST_F(DialogLayerTest, SystemMenuPopsUpWithMinimizeCloseAndTheAppendedItem)
 {

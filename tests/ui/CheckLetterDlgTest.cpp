@@ -1,6 +1,7 @@
 // The "Clue: Check Alphabet" dialog: one letter or a cancel, driven with real keys and clicks.
 #include "CCheckLetterDlg.h"
 #include "DialogTestFixture.h"
+#include "RowName.h"
 #include "resource.h"
 
 #include <QTest>
@@ -53,7 +54,7 @@ TEST_P(CheckLetterRefusalTest, OkWithoutALetterSaysSoAndKeepsTheDialogOpenWithTh
 INSTANTIATE_TEST_SUITE_P(Texts, CheckLetterRefusalTest,
                          ::testing::Values(Refused{"Empty", ""}, Refused{"Digit", "7"}, Refused{"Punctuation", "?"},
                                            Refused{"AccentedLetter", QString::fromUtf8("\xC3\xA9")}),
-                         [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(CheckLetterDlgTest, TakesOneLetterInTheCaseTypedAndNoSecondCharacter)
 {

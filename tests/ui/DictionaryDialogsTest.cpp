@@ -5,6 +5,7 @@
 #include "CWordDictionary.h"
 #include "DialogTestFixture.h"
 #include "FileBytes.h"
+#include "RowName.h"
 #include "resource.h"
 
 #include <QComboBox>
@@ -90,11 +91,6 @@ void PrintTo(const Typed& typed, std::ostream* out)
     *out << '"' << typed.text.toStdString() << '"';
 }
 
-std::string NameOf(const ::testing::TestParamInfo<Typed>& info)
-{
-    return info.param.name;
-}
-
 class AddWordTooShortTest : public AddWordDlgTest, public ::testing::WithParamInterface<Typed> {};
 
 TEST_P(AddWordTooShortTest, AddOnlyPutsTheFocusBackInTheFieldWithoutAMessageAndWritesNothing)
@@ -122,7 +118,7 @@ TEST_P(AddWordTooShortTest, AddOnlyPutsTheFocusBackInTheFieldWithoutAMessageAndW
 
 INSTANTIATE_TEST_SUITE_P(Texts, AddWordTooShortTest,
                          ::testing::Values(Typed{"Empty", ""}, Typed{"OneLetter", "a"}, Typed{"TwoLetters", "ab"}),
-                         NameOf);
+                         RowName());
 
 class AddWordNotLettersTest : public AddWordDlgTest, public ::testing::WithParamInterface<Typed> {};
 
@@ -152,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AddWordNotLettersTest,
                          ::testing::Values(Typed{"DigitAtTheEnd", "ab1"}, Typed{"BlankInside", "a b"},
                                            Typed{"SeveralNonLetters", "1a2b3"}, Typed{"BracketNextToZ", "abc["},
                                            Typed{"AccentedLetter", QString::fromUtf8("caf\xC3\xA9")}),
-                         NameOf);
+                         RowName());
 
 TEST_F(AddWordDlgTest, AWordConfirmedWithYesIsStoredAsTypedInTheNextSlotAndTheFieldEmptiesForTheNext)
 {

@@ -4,6 +4,7 @@
 #include "CWordDictionary.h"
 #include "GameTestFixture.h"
 #include "LevelSetting.h"
+#include "RowName.h"
 #include "resource.h"
 
 #include <QComboBox>
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCommand{"Rules", ID_HELP_RULES, "Lexigrid: Rules"},
                       DialogCommand{"AddWord", ID_DICTIONARY_ADDWORD, "Dictionary: Add Word"},
                       DialogCommand{"DeleteWord", ID_DICTIONARY_DELETEWORD, "Dictionary: Delete Word"}),
-    [](const ::testing::TestParamInfo<DialogCommand>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(GameWindowTest, AWordAddedFromTheMenuIsStoredAndListedForDeletion)
 {

@@ -2,6 +2,7 @@
 #include "CLevelDlg.h"
 #include "GameTestFixture.h"
 #include "LevelSetting.h"
+#include "RowName.h"
 #include "resource.h"
 
 namespace {
@@ -66,11 +67,6 @@ void PrintTo(const Refusal& refusal, std::ostream* out)
     *out << refusal.name;
 }
 
-std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info)
-{
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Texts, LevelRefusalTest,
     ::testing::Values(Refusal{"Twelve", "12", "Please enter an integer between 0 and 9.", 12},
@@ -78,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"MinusOne", "-1", "Please enter an integer between 0 and 9.", -1},
                       Refusal{"Letters", "abc", "Please enter an integer.", 3},
                       Refusal{"Empty", "", "Please enter an integer.", 3}),
-    RefusalName);
+    RowName());
 
 TEST_F(LevelDialogTest, ShowsAHandEditedLevelOutOfRangeAndRefusesItOnOk)
 {

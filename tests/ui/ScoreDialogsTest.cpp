@@ -4,6 +4,7 @@
 #include "CHighScoreDlg.h"
 #include "CHighScoreTable.h"
 #include "DialogTestFixture.h"
+#include "RowName.h"
 #include "resource.h"
 
 #include <QTest>
@@ -205,6 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingWay{"Escape", [](CBestScoresDlg&, QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); }},
         ClosingWay{"CloseMessage", [](CBestScoresDlg& dlg, QWidget*) { dlg.SendMessage(WM_CLOSE); }},
         ClosingWay{"WindowClose", [](CBestScoresDlg&, QWidget* window) { window->close(); }}),
-    [](const ::testing::TestParamInfo<ClosingWay>& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace
