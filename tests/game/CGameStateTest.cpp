@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using RowPrinting::operator<<;
 
 // Submits the guesses the way the window does: the board repaints, and so recounts, after every
 // submission, so each row is counted before the next one is typed. The repaint after the last
@@ -106,8 +107,6 @@ struct RejectedText {
     const char* name;
     const char* text;
 };
-
-void PrintTo(const RejectedText& row, std::ostream* os) { *os << row.name; }
 
 class CGameStateRejectedGuess : public ::testing::TestWithParam<RejectedText> {};
 
@@ -212,8 +211,6 @@ struct ScoredGame {
     float scoreAtTheEnd; // right after the last submission, before its row is recounted
     float finalScore;    // after the recount that follows
 };
-
-void PrintTo(const ScoredGame& row, std::ostream* os) { *os << row.name; }
 
 class CGameStateScoredGame : public ::testing::TestWithParam<ScoredGame> {};
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+using RowPrinting::operator<<;
+
 const QString kAddCaption = "Dictionary: Add Word";
 const QString kDeleteCaption = "Dictionary: Delete Word";
 const QString kNotLetters = "Please Enter Alphabets only.";
@@ -85,11 +87,6 @@ struct Typed {
     const char* name;
     QString text;
 };
-
-void PrintTo(const Typed& typed, std::ostream* out)
-{
-    *out << '"' << typed.text.toStdString() << '"';
-}
 
 class AddWordTooShortTest : public AddWordDlgTest, public ::testing::WithParamInterface<Typed> {};
 

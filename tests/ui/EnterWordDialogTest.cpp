@@ -4,6 +4,8 @@
 #include "GameTestFixture.h"
 #include "resource.h"
 
+#include <QApplication>
+
 namespace {
 
 class EnterWordDialogTest : public GameTestFixture {};

@@ -11,9 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <ostream>
 
 namespace {
+
+using RowPrinting::operator<<;
 
 class GameWindowTest : public GameTestFixture {
 protected:
@@ -242,11 +243,6 @@ struct DialogCommand {
     unsigned command;
     const char* caption;
 };
-
-void PrintTo(const DialogCommand& command, std::ostream* out)
-{
-    *out << command.name;
-}
 
 class DialogCommandTest : public GameWindowTest, public ::testing::WithParamInterface<DialogCommand> {};
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+using RowPrinting::operator<<;
+
 class LevelDialogTest : public GameTestFixture {};
 
 TEST_F(LevelDialogTest, OpensWithTheStoredLevelAndOkGivesIt)
@@ -60,11 +62,6 @@ TEST_P(LevelRefusalTest, RefusesWithTheStandardMessageAndEscapeThenGivesWhatTheM
         .MessageBox("Lexigrid", refusal.message, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.m_level, refusal.levelAfterEscape);
-}
-
-void PrintTo(const Refusal& refusal, std::ostream* out)
-{
-    *out << refusal.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
