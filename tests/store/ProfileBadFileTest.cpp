@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kDct = "Lexigrid.dct";
 
 class ProfileBadFileTest : public ::testing::Test {
 protected:
