@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 

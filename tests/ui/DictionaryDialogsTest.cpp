@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <string>
+
 namespace {
 
 class EnterWordDialogTest : public GameTestFixture {};

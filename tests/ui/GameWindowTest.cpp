@@ -12,6 +12,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <filesystem>
+#include <functional>
+
 namespace {
 
 using RowPrinting::operator<<;

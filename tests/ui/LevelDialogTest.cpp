@@ -5,6 +5,10 @@
 #include "RowName.h"
 #include "resource.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 using RowPrinting::operator<<;
