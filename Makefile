@@ -1,28 +1,31 @@
 # Two commands do everything on a fresh Debian machine:
 #   make run   installs what is missing, builds and starts the game
 #   make test  installs what is missing, builds with sanitizers and runs every test
-# make bench builds an optimised tree and runs the benchmarks.
+# make bench builds an optimised tree and runs the benchmarks; make clang builds the whole tree with
+# clang++, warnings as errors, in build/clang.
 
 JOBS      ?= $(shell nproc)
 APP_DIR   := build/app
 TEST_DIR  := build/test
 BENCH_DIR := build/bench
+CLANG_DIR := build/clang
 GENERATOR := -G Ninja
 
-.PHONY: run test bench deps app clean
+.PHONY: run test bench clang deps app clean
 
 deps:
 	@scripts/install-deps
 
 app: deps
-	cmake -S . -B $(APP_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(APP_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF
 	cmake --build $(APP_DIR) -j $(JOBS)
 
 run: app
 	$(APP_DIR)/ui/lexigrid
 
 test: deps
-	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DLEXIGRID_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DLEXIGRID_SANITIZE=ON -DLEXIGRID_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
@@ -30,6 +33,10 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target lexigrid_bench
 	$(BENCH_DIR)/bench/lexigrid_bench
+
+clang: deps
+	cmake -S . -B $(CLANG_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DLEXIGRID_WERROR=ON
+	cmake --build $(CLANG_DIR) -j $(JOBS)
 
 clean:
 	rm -rf build

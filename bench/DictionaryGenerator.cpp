@@ -2,6 +2,8 @@
 
 #include "CWordDictionary.h"
 
+#include <cstddef>
+
 DictionaryGenerator::DictionaryGenerator(int count, int bigGroup, double bigShare)
     : m_words(CWordDictionary::GROUP_COUNT)
 {

@@ -2,6 +2,7 @@
 // a chosen share of them in one group, written out as the game writes the file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <vector>

@@ -8,6 +8,8 @@ constexpr float WHITE_BAR_POINTS = 1.0f;
 constexpr float RED_BAR_POINTS = 0.5f;
 constexpr float POINTS_PER_EMPTY_ROW = 10.0f;
 constexpr float POINTS_FOR_FINDING_THE_WORD = 10.0f;
+constexpr float NUMBER_OF_LETTERS_PRICE = 5.0f;
+constexpr float LETTER_CHECK_PRICE = 7.0f;
 constexpr char BLANK = ' ';
 
 // Letters and blanks only, and at least one letter: the empty text and a row of blanks are no guess.
@@ -33,6 +35,17 @@ float WinBonus(int guessesUsed)
 {
     return POINTS_PER_EMPTY_ROW * static_cast<float>(CGameState::MAX_GUESSES - guessesUsed)
         + POINTS_FOR_FINDING_THE_WORD;
+}
+
+float PriceOf(Clue clue)
+{
+    switch (clue) {
+    case Clue::NumberOfLetters:
+        return NUMBER_OF_LETTERS_PRICE;
+    case Clue::LetterCheck:
+        return LETTER_CHECK_PRICE;
+    }
+    return 0.0f;
 }
 
 float BarPoints(const GUESSBARS& bars)
@@ -86,7 +99,21 @@ void CGameState::RecountBars()
     m_score = m_barPoints + m_score;
 }
 
-void CGameState::ChargeClue(float points)
+void CGameState::ChargeClue(Clue clue)
 {
-    m_score = m_score - points;
+    m_score = m_score - PriceOf(clue);
+}
+
+bool CGameState::HoldsLetter(char letter) const
+{
+    const char wanted = CString::ToUpper(letter);
+    for (int i = 0; i < m_secret.GetLength(); ++i)
+        if (CString::ToUpper(m_secret[i]) == wanted)
+            return true;
+    return false;
+}
+
+float CGameState::AnnouncedScore() const
+{
+    return m_score + WHITE_BAR_POINTS * static_cast<float>(m_secret.GetLength());
 }

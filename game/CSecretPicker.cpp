@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 const char* const CSecretPicker::s_builtInWords[90] = {
     "cry", "pen", "dry", "her", "run", "fly", "ban", "pan", "sin", "bay",

@@ -1,5 +1,6 @@
 #include "GuessBars.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QWidget>
+#include <cstddef>
 #include <vector>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "CResourceTable.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 

@@ -37,50 +37,10 @@ CString& CString::MakeUpper()
     return *this;
 }
 
-CString& CString::MakeLower()
-{
-    std::transform(m_text.begin(), m_text.end(), m_text.begin(), ToLower);
-    return *this;
-}
-
 CString CString::Left(int count) const
 {
     count = std::clamp(count, 0, GetLength());
     return CString(m_text.substr(0, static_cast<std::size_t>(count)));
-}
-
-CString CString::Mid(int first) const
-{
-    return Mid(first, GetLength());
-}
-
-CString CString::Mid(int first, int count) const
-{
-    first = std::clamp(first, 0, GetLength());
-    count = std::clamp(count, 0, GetLength() - first);
-    return CString(m_text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
-}
-
-CString CString::Right(int count) const
-{
-    count = std::clamp(count, 0, GetLength());
-    return CString(m_text.substr(m_text.size() - static_cast<std::size_t>(count)));
-}
-
-int CString::Find(char ch, int start) const
-{
-    if (start < 0 || start > GetLength())
-        return -1;
-    const std::size_t at = m_text.find(ch, static_cast<std::size_t>(start));
-    return at == std::string::npos ? -1 : static_cast<int>(at);
-}
-
-int CString::Find(const char* sub, int start) const
-{
-    if (!sub || start < 0 || start > GetLength())
-        return -1;
-    const std::size_t at = m_text.find(sub, static_cast<std::size_t>(start));
-    return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 CString& CString::TrimLeft()

@@ -16,22 +16,14 @@ public:
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
 
-    char GetAt(int index) const { return m_text[static_cast<std::size_t>(index)]; }
-    void SetAt(int index, char ch) { m_text[static_cast<std::size_t>(index)] = ch; }
-    char operator[](int index) const { return GetAt(index); }
+    char operator[](int index) const { return m_text[static_cast<std::size_t>(index)]; }
 
     operator const char*() const { return m_text.c_str(); }
     const char* c_str() const { return m_text.c_str(); }
     const std::string& str() const { return m_text; }
 
     CString& MakeUpper();
-    CString& MakeLower();
     CString Left(int count) const;
-    CString Mid(int first) const;
-    CString Mid(int first, int count) const;
-    CString Right(int count) const;
-    int Find(char ch, int start = 0) const;
-    int Find(const char* sub, int start = 0) const;
     CString& TrimLeft();
     CString& TrimRight();
 

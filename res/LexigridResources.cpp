@@ -3,6 +3,8 @@
 #include "CResourceTable.h"
 #include "resource.h"
 
+#include <vector>
+
 // One resource a file; a new one is one more #include line in its table.
 namespace {
 

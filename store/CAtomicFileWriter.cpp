@@ -9,6 +9,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 CAtomicFileWriter::FaultHook CAtomicFileWriter::s_faultHook;

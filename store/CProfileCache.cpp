@@ -7,6 +7,7 @@
 #include <mutex>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 
 struct CProfileCache::Entry {
     struct stat identity {};

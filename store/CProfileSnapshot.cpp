@@ -3,6 +3,8 @@
 #include "CProfileCache.h"
 #include "CProfileLocation.h"
 
+#include <string>
+
 CProfileSnapshot::CProfileSnapshot(const char* fileName)
 {
     const std::string path = CProfileLocation::PathOf(fileName);

@@ -5,6 +5,8 @@
 #include "CProfileCache.h"
 #include "CProfileLocation.h"
 
+#include <utility>
+
 CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfileLocation::PathOf(fileName))
 {
     if (m_path.empty() || !CProfileLocation::MakeFolder(CProfileLocation::FolderOf(m_path))) {

@@ -18,8 +18,8 @@ int LoadLevel()
 
 int SaveLevel(int level)
 {
-    if (level < 0 || level > 9)
-        level = 0;
+    if (level < LOWEST_LEVEL || level > HIGHEST_LEVEL)
+        level = LOWEST_LEVEL;
     CProfileFile::WriteString(kLevelSection, "level", std::to_string(level).c_str(), CProfileLocation::SETTINGS_FILE);
     return level;
 }

@@ -1,7 +1,12 @@
 // The difficulty level, kept in section "Level" of "Lexigrid.ini".
 #pragma once
 
+// The difficulty levels, both ends included; the highest is played against a second player.
+// The game's rules take the range from here, so that the stored level and the played one agree.
+constexpr int LOWEST_LEVEL = 0;
+constexpr int HIGHEST_LEVEL = 9;
+
 // The stored level (0 when none); its range is not checked.
 int LoadLevel();
-// Stores the level, 0 in place of one outside 0..9, and gives back what it stored.
+// Stores the level, LOWEST_LEVEL in place of one outside the range, and gives back what it stored.
 int SaveLevel(int level);

@@ -1,9 +1,11 @@
 #include "ScoreText.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 

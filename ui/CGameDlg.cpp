@@ -254,9 +254,7 @@ void CGameDlg::AnnounceWin()
 {
     m_guess.Empty();
     InvalidateRect(nullptr, TRUE);
-    // The winning row is the secret itself: one white bar for each of its characters.
-    const float announced = m_game.m_score + static_cast<float>(m_game.m_secret.GetLength());
-    MessageBoxA(CString("Correct! You Win!\nYour Score: ") + FormatScore(announced), "You Win",
+    MessageBoxA(CString("Correct! You Win!\nYour Score: ") + FormatScore(m_game.AnnouncedScore()), "You Win",
                 MB_ICONWARNING | MB_OK);
     ShowFinalScore();
     EndGame();
@@ -297,7 +295,7 @@ void CGameDlg::OnNoOfAlphabets()
     char answer[100];
     std::snprintf(answer, sizeof answer, "There are %d alphabets in the word.", m_game.m_secret.GetLength());
     MessageBoxA(answer, "Clue", MB_OK);
-    m_game.ChargeClue(5.0f);
+    m_game.ChargeClue(Clue::NumberOfLetters);
     ShowScore();
 }
 
@@ -310,19 +308,10 @@ void CGameDlg::OnCheckAlphabet()
     // A cancel leaves a blank; a dialog that never opened leaves nothing.
     if (dlg.m_letter.GetLength() != 1 || dlg.m_letter == " ")
         return;
-    m_game.ChargeClue(7.0f);
-    const CString answer = SecretHolds(dlg.m_letter[0]) ? " is present in the word" : " is NOT present in the word";
+    m_game.ChargeClue(Clue::LetterCheck);
+    const CString answer = m_game.HoldsLetter(dlg.m_letter[0]) ? " is present in the word" : " is NOT present in the word";
     MessageBoxA(CString("The alphabet ") + dlg.m_letter + answer, "Clue", MB_ICONWARNING | MB_OK);
     ShowScore();
-}
-
-bool CGameDlg::SecretHolds(char letter) const
-{
-    const char wanted = CString::ToUpper(letter);
-    for (int i = 0; i < m_game.m_secret.GetLength(); ++i)
-        if (CString::ToUpper(m_game.m_secret[i]) == wanted)
-            return true;
-    return false;
 }
 
 void CGameDlg::RecordHighScore()

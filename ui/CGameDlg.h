@@ -55,6 +55,4 @@ private:
     void AnnounceLoss();
     void ShowFinalScore();
     void EndGame();
-    // Either case of the letter finds either case in the secret.
-    bool SecretHolds(char letter) const;
 };

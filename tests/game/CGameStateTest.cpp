@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace {
+
+using RowPrinting::operator<<;
 
 // Submits the guesses the way the window does: the board repaints, and so recounts, after every
 // submission, so each row is counted before the next one is typed. The repaint after the last
@@ -106,8 +108,6 @@ struct RejectedText {
     const char* name;
     const char* text;
 };
-
-void PrintTo(const RejectedText& row, std::ostream* os) { *os << row.name; }
 
 class CGameStateRejectedGuess : public ::testing::TestWithParam<RejectedText> {};
 
@@ -213,8 +213,6 @@ struct ScoredGame {
     float finalScore;    // after the recount that follows
 };
 
-void PrintTo(const ScoredGame& row, std::ostream* os) { *os << row.name; }
-
 class CGameStateScoredGame : public ::testing::TestWithParam<ScoredGame> {};
 
 TEST_P(CGameStateScoredGame, EndsWithTheExpectedScore)
@@ -225,10 +223,8 @@ TEST_P(CGameStateScoredGame, EndsWithTheExpectedScore)
     EXPECT_EQ(PlayGuesses(game, row.guesses), row.result);
     EXPECT_EQ(game.m_score, row.scoreAtTheEnd);
     if (row.result == GR_WON) {
-        // The win message announces the score before the winning row is recounted: one white
-        // bar per letter of the secret must make it the final score.
-        const float announced = game.m_score + static_cast<float>(game.m_secret.GetLength());
-        EXPECT_EQ(announced, row.finalScore);
+        // The win message announces the score before the winning row is recounted.
+        EXPECT_EQ(game.AnnouncedScore(), row.finalScore);
     }
     game.RecountBars();
     EXPECT_EQ(game.m_score, row.finalScore);
@@ -250,8 +246,9 @@ TEST(CGameStateScoring, BothCluesBeforeTheFirstGuessCostTwelve)
 {
     CGameState game;
     game.Start("RED");
-    game.ChargeClue(5.0f);
-    game.ChargeClue(7.0f);
+    game.ChargeClue(Clue::NumberOfLetters);
+    EXPECT_EQ(game.m_score, -5.0f);
+    game.ChargeClue(Clue::LetterCheck);
     EXPECT_EQ(game.m_score, -12.0f);
     game.RecountBars();
     EXPECT_EQ(game.m_score, -12.0f);
@@ -263,7 +260,7 @@ TEST(CGameStateScoring, CluesAndTheWinBonusSurviveEveryRecount)
     game.Start("LOOT");
     game.SubmitGuess("TOOL");
     game.RecountBars();
-    game.ChargeClue(7.0f);
+    game.ChargeClue(Clue::LetterCheck);
     game.SubmitGuess("loot");
     game.RecountBars();
     const float once = game.m_score;
@@ -271,6 +268,40 @@ TEST(CGameStateScoring, CluesAndTheWinBonusSurviveEveryRecount)
     game.RecountBars();
     EXPECT_EQ(game.m_score, once);
     EXPECT_EQ(game.m_score, 3.0f - 7.0f + 4.0f + 80.0f);
+}
+
+TEST(CGameStateScoring, EveryPurchaseOfAClueIsChargedAgain)
+{
+    CGameState game;
+    game.Start("RED");
+    game.ChargeClue(Clue::NumberOfLetters);
+    game.ChargeClue(Clue::NumberOfLetters);
+    EXPECT_EQ(game.m_score, -10.0f);
+    game.ChargeClue(Clue::LetterCheck);
+    game.ChargeClue(Clue::LetterCheck);
+    EXPECT_EQ(game.m_score, -24.0f);
+}
+
+// --- The letter check
+
+TEST(CGameStateHoldsLetter, EitherCaseFindsEitherCaseAndNothingElseMatches)
+{
+    CGameState game;
+    game.Start("caT");
+    for (char letter : {'c', 'C', 'a', 'A', 't', 'T'})
+        EXPECT_TRUE(game.HoldsLetter(letter)) << letter;
+    for (char letter : {'z', 'Z', 'e', ' ', '\0'})
+        EXPECT_FALSE(game.HoldsLetter(letter)) << static_cast<int>(letter);
+}
+
+TEST(CGameStateHoldsLetter, OnlyLettersChangeCaseWhenCompared)
+{
+    CGameState game;
+    game.Start("a[b\xe9");
+    EXPECT_TRUE(game.HoldsLetter('['));
+    EXPECT_FALSE(game.HoldsLetter('{')) << "[ and { differ by the case bit, but are no letters";
+    EXPECT_TRUE(game.HoldsLetter('\xe9'));
+    EXPECT_FALSE(game.HoldsLetter('\xc9')) << "only A to Z and a to z change case";
 }
 
 } // namespace

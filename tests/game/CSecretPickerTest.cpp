@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 

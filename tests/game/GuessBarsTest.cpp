@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
+
+using RowPrinting::operator<<;
 
 struct BarsCase {
     const char* name;
@@ -39,8 +41,6 @@ const BarsCase kWorkedExamples[] = {
     {"EmptySecretAnswersNothing", "", "ABC", 0, 0},
     {"SecretLongerThanSevenIsComparedLikeAnyOther", "ABCDEFGHIJKL", "LBCXAAA", 2, 2},
 };
-
-void PrintTo(const BarsCase& row, std::ostream* os) { *os << row.secret << " / " << row.guess; }
 
 class CountBarsWorkedExample : public ::testing::TestWithParam<BarsCase> {};
 

@@ -6,9 +6,9 @@
 #include "RowName.h"
 #include "TempXdg.h"
 #include "TestDialogs.h"
+#include "WindowTest.h"
 
 #include <QApplication>
-#include <ostream>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,17 +17,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
-class DialogLayerTest : public ::testing::Test {
+using RowPrinting::operator<<;
+
+class DialogLayerTest : public WindowTest {
 protected:
     static void SetUpTestSuite() { RegisterTestTemplates(); }
-
-    void TearDown() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            EXPECT_FALSE(window->isVisible()) << "left open: " << window->windowTitle().toStdString();
-    }
 
     TempXdg m_home;
     CWinApp m_app{"Test"};
@@ -93,11 +93,6 @@ struct Refusal {
     const char* message;
     int numberAfterwards;
 };
-
-void PrintTo(const Refusal& refusal, std::ostream* out)
-{
-    *out << refusal.name;
-}
 
 class NumberRefusalTest : public DialogLayerTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -202,11 +197,6 @@ struct BoxCase {
     QMessageBox::StandardButton answer;
     int result;
 };
-
-void PrintTo(const BoxCase& box, std::ostream* out)
-{
-    *out << box.name;
-}
 
 class MessageBoxTest : public DialogLayerTest, public ::testing::WithParamInterface<BoxCase> {};
 

@@ -3,9 +3,12 @@
 #include "CProfileFile.h"
 #include "FileBytes.h"
 #include "LevelSetting.h"
+#include "RowName.h"
 #include "TempXdg.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -32,6 +35,8 @@ protected:
 };
 
 const char* const kThreeRows = "[High]\n1=30.\n2=20.\n3=10.\n1n=Ann\n2n=Bob\n3n=Cy\n";
+// The same scores as a hand-edited file might hold them, not as the table writes them.
+const char* const kThreeRowsAsTyped = "[High]\n1=30\n2=20.0\n3=10.\n1n=Ann\n2n=Bob\n3n=Cy\n";
 
 } // namespace
 
@@ -65,38 +70,60 @@ TEST_F(HighScoreTableTest, OnAFreshFileMinusOneHundredDoesNotQualifyButMinusNine
     EXPECT_TRUE(table.Qualifies(-99.5f));
 }
 
-TEST_F(HighScoreTableTest, AScoreEqualToRowOneBecomesRowTwo)
+namespace {
+
+using RowPrinting::operator<<;
+
+struct ExpectedRow {
+    const char* name;
+    const char* score;
+    float value;
+};
+
+struct Insertion {
+    const char* name;
+    const char* given;
+    const char* player;
+    float score;
+    ExpectedRow rows[3]; // the table read back afterwards, best first
+};
+
+class HighScoreInsertTest : public HighScoreTableTest, public ::testing::WithParamInterface<Insertion> {};
+
+} // namespace
+
+// A row that moves down has its score written anew; a row that stays is written back as read.
+TEST_P(HighScoreInsertTest, PlacesTheScoreAndWritesTheRowsAsExpected)
 {
-    Given(kThreeRows);
+    const Insertion& insertion = GetParam();
+    Given(insertion.given);
     CHighScoreTable table = Loaded();
-    table.Insert("Dee", 30.0f);
+    ASSERT_TRUE(table.Qualifies(insertion.score));
+    table.Insert(insertion.player, insertion.score);
     const CHighScoreTable after = Loaded();
-    ExpectRow(after, 0, "Ann", "30.", 30.0f);
-    ExpectRow(after, 1, "Dee     ", "30.", 30.0f);
-    ExpectRow(after, 2, "Bob", "20.", 20.0f);
+    for (int row = 0; row < 3; ++row) {
+        const ExpectedRow& expected = insertion.rows[row];
+        ExpectRow(after, row, expected.name, expected.score, expected.value);
+    }
 }
 
-TEST_F(HighScoreTableTest, ABestScorePushesTheOthersDownWithTheirScoresWrittenAnew)
-{
-    Given("[High]\n1=30\n2=20.0\n3=10.\n1n=Ann\n2n=Bob\n3n=Cy\n");
-    CHighScoreTable table = Loaded();
-    table.Insert("Eve", 31.5f);
-    const CHighScoreTable after = Loaded();
-    ExpectRow(after, 0, "Eve     ", "31.5", 31.5f);
-    ExpectRow(after, 1, "Ann", "30.", 30.0f);
-    ExpectRow(after, 2, "Bob", "20.", 20.0f);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Scores, HighScoreInsertTest,
+    ::testing::Values(
+        Insertion{"EqualToRowOneBecomesRowTwo", kThreeRows, "Dee", 30.0f,
+                  {{"Ann", "30.", 30.0f}, {"Dee     ", "30.", 30.0f}, {"Bob", "20.", 20.0f}}},
+        Insertion{"BestPushesTheOthersDownWithTheirScoresWrittenAnew", kThreeRowsAsTyped, "Eve", 31.5f,
+                  {{"Eve     ", "31.5", 31.5f}, {"Ann", "30.", 30.0f}, {"Bob", "20.", 20.0f}}},
+        Insertion{"AboveOnlyRowThreeChangesOnlyRowThree", kThreeRowsAsTyped, "Fay", 15.0f,
+                  {{"Ann", "30", 30.0f}, {"Bob", "20.0", 20.0f}, {"Fay     ", "15.", 15.0f}}}),
+    RowName());
 
-TEST_F(HighScoreTableTest, AScoreAboveOnlyRowThreeChangesOnlyRowThree)
+TEST_F(HighScoreTableTest, AScoreEqualToRowThreeDoesNotQualify)
 {
-    Given("[High]\n1=30\n2=20.0\n3=10.\n1n=Ann\n2n=Bob\n3n=Cy\n");
-    CHighScoreTable table = Loaded();
-    ASSERT_FALSE(table.Qualifies(10.0f));
-    table.Insert("Fay", 15.0f);
-    const CHighScoreTable after = Loaded();
-    ExpectRow(after, 0, "Ann", "30", 30.0f);
-    ExpectRow(after, 1, "Bob", "20.0", 20.0f);
-    ExpectRow(after, 2, "Fay     ", "15.", 15.0f);
+    Given(kThreeRowsAsTyped);
+    const CHighScoreTable table = Loaded();
+    EXPECT_FALSE(table.Qualifies(10.0f));
+    EXPECT_TRUE(table.Qualifies(10.5f));
 }
 
 TEST_F(HighScoreTableTest, AnEmptyNameIsStoredAsEightBlanks)

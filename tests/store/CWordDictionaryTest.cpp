@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr const char* kDct = "Lexigrid.dct";

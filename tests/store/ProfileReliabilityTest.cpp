@@ -9,18 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstddef>
 #include <vector>
 
 namespace {
 
 constexpr const char* kIni = "Lexigrid.ini";
-constexpr const char* kDct = "Lexigrid.dct";
 using Step = CAtomicFileWriter::Step;
 
 class ProfileReliabilityTest : public ::testing::Test {
@@ -179,9 +181,12 @@ TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)
 
     std::mt19937 random(12345);
     for (int round = 0; round < 25; ++round) {
-        int started[2];
-        ASSERT_EQ(pipe(started), 0);
+        // The child reports every finished step through the pipe; the kill follows a varying
+        // number of them, so that it lands among the writes at a different place each round.
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
         const pid_t child = Spawn([&] {
+            close(progress[0]);
             CWordDictionary own;
             for (unsigned i = 0;; ++i) {
                 own.AddWord(words[i % words.size()].c_str());
@@ -191,19 +196,19 @@ TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)
                     own.DeleteWord("cat");
                     own.AddWord("cat");
                 }
-                if (i == 0)
-                    (void)!write(started[1], "x", 1);
+                (void)!write(progress[1], "x", 1);
             }
         });
-        // Let the child get under way, so that every kill lands among its writes.
-        char signal = 0;
-        ASSERT_EQ(read(started[0], &signal, 1), 1) << "round " << round;
-        close(started[0]);
-        close(started[1]);
-        usleep(random() % 20000);
+        close(progress[1]);
+        const unsigned stepsBeforeTheKill = 1 + random() % 12;
+        for (unsigned step = 0; step < stepsBeforeTheKill; ++step) {
+            char done = 0;
+            ASSERT_EQ(read(progress[0], &done, 1), 1) << "round " << round << ", step " << step;
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        close(progress[0]);
         ASSERT_TRUE(WIFSIGNALED(status));
         ASSERT_TRUE(DictionaryIsWhole()) << "after kill " << round;
         ASSERT_GT(dictionary.FindSlot("Bob"), 0) << "after kill " << round;

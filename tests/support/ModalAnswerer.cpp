@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 
 #include <algorithm>
+#include <utility>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>

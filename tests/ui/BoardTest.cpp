@@ -56,7 +56,7 @@ TEST_F(BoardTest, AnEmptyBoardIsTheRoundedFrameInTheBoardColourWithItsGrid)
 // Run also at twice the pixels (see CMakeLists.txt): the geometry stays the same.
 TEST_F(BoardTest, RedBarsStandNextToTheLettersAndWhitesContinueToTheLeft)
 {
-    PlayAgainst("Red", [this](QWidget* window) {
+    PlayAgainst("Red", [](QWidget* window) {
         Guess(window, "der"); // one white (E), two reds (D, R)
         Guess(window, "pen"); // one white
         const BoardPicture picture(window);

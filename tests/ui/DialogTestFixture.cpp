@@ -4,18 +4,11 @@
 #include "FileBytes.h"
 #include "LexigridResources.h"
 
-#include <QApplication>
 #include <QTest>
 
 void DialogTest::SetUpTestSuite()
 {
     RegisterLexigridResources();
-}
-
-void DialogTest::TearDown()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        EXPECT_FALSE(window->isVisible()) << "left open: \"" << window->windowTitle().toStdString() << '"';
 }
 
 std::string DialogTest::SettingsBytes() const

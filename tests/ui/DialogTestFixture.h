@@ -5,6 +5,7 @@
 #include "CWinApp.h"
 #include "ModalAnswerer.h"
 #include "TempXdg.h"
+#include "WindowTest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,10 +21,9 @@ void Click(QWidget* window, int id);
 // The id of the control that takes the keys, 0 when there is none.
 int FocusId();
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public WindowTest {
 protected:
     static void SetUpTestSuite();
-    void TearDown() override;
 
     // The settings file's bytes, or "" when there is none.
     std::string SettingsBytes() const;

@@ -13,8 +13,13 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+using RowPrinting::operator<<;
 
 const QString kAddCaption = "Dictionary: Add Word";
 const QString kDeleteCaption = "Dictionary: Delete Word";
@@ -85,11 +90,6 @@ struct Typed {
     const char* name;
     QString text;
 };
-
-void PrintTo(const Typed& typed, std::ostream* out)
-{
-    *out << '"' << typed.text.toStdString() << '"';
-}
 
 class AddWordTooShortTest : public AddWordDlgTest, public ::testing::WithParamInterface<Typed> {};
 

@@ -4,6 +4,10 @@
 #include "GameTestFixture.h"
 #include "resource.h"
 
+#include <QApplication>
+
+#include <string>
+
 namespace {
 
 class EnterWordDialogTest : public GameTestFixture {};

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 class GameEndTest : public PlayTestFixture {

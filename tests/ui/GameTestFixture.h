@@ -6,8 +6,8 @@
 #include "CGameDlg.h"
 #include "ModalAnswerer.h"
 #include "TempXdg.h"
+#include "WindowTest.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -17,14 +17,8 @@ inline const QString kMainCaption = QStringLiteral("Lexigrid");
 inline const QString kThinDictionary =
     QStringLiteral("Did not find enough words in Dictionary.\nUsing locally stored Dictionary instead.");
 
-class GameTestFixture : public ::testing::Test {
+class GameTestFixture : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            EXPECT_FALSE(window->isVisible()) << "left open: " << window->windowTitle().toStdString();
-    }
-
     // The main window while the game runs.
     CGameDlg& Game() const { return *static_cast<CGameDlg*>(m_app.m_pMainWnd); }
 

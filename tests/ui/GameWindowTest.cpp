@@ -11,9 +11,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <ostream>
+
+#include <filesystem>
+#include <functional>
 
 namespace {
+
+using RowPrinting::operator<<;
 
 class GameWindowTest : public GameTestFixture {
 protected:
@@ -242,11 +246,6 @@ struct DialogCommand {
     unsigned command;
     const char* caption;
 };
-
-void PrintTo(const DialogCommand& command, std::ostream* out)
-{
-    *out << command.name;
-}
 
 class DialogCommandTest : public GameWindowTest, public ::testing::WithParamInterface<DialogCommand> {};
 

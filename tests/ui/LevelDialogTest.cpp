@@ -5,7 +5,13 @@
 #include "RowName.h"
 #include "resource.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
+
+using RowPrinting::operator<<;
 
 class LevelDialogTest : public GameTestFixture {};
 
@@ -60,11 +66,6 @@ TEST_P(LevelRefusalTest, RefusesWithTheStandardMessageAndEscapeThenGivesWhatTheM
         .MessageBox("Lexigrid", refusal.message, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.m_level, refusal.levelAfterEscape);
-}
-
-void PrintTo(const Refusal& refusal, std::ostream* out)
-{
-    *out << refusal.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "resource.h"
 
 #include <functional>
+#include <utility>
 
 inline const QColor kBoardColour(0, 220, 220);
 inline const QColor kRedBar(255, 0, 0);

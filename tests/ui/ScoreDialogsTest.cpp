@@ -10,6 +10,8 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
