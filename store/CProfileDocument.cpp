@@ -193,6 +193,23 @@ int CProfileDocument::KeyCount(std::string_view section) const
     return found ? static_cast<int>(found->keys.size()) : 0;
 }
 
+void CProfileDocument::ForEachKey(std::string_view section,
+                                  const std::function<void(std::string_view key, std::string_view value)>& visit) const
+{
+    const Section* found = FindSection(section);
+    if (!found)
+        return;
+    for (std::size_t index = 0; index < found->lines.size(); ++index) {
+        const Line& line = found->lines[index];
+        if (!line.isKey)
+            continue;
+        // A key repeated further down is not the one that reads give.
+        const auto first = found->keys.find(Folded(line.key));
+        if (first != found->keys.end() && static_cast<std::size_t>(first->second) == index)
+            visit(line.key, line.value);
+    }
+}
+
 bool CProfileDocument::IsWritableSectionName(std::string_view name)
 {
     name = Trim(name);

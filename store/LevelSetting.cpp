@@ -16,10 +16,13 @@ int LoadLevel()
     return CProfileFile::GetInt(kLevelSection, "Level", 0, CProfileLocation::SETTINGS_FILE);
 }
 
-int SaveLevel(int level)
+int SaveLevel(int level, CWriteResult* written)
 {
     if (level < 0 || level > 9)
         level = 0;
-    CProfileFile::WriteString(kLevelSection, "level", std::to_string(level).c_str(), CProfileLocation::SETTINGS_FILE);
+    const CWriteResult result = CProfileFile::WriteString(kLevelSection, "level", std::to_string(level).c_str(),
+                                                          CProfileLocation::SETTINGS_FILE);
+    if (written)
+        *written = result;
     return level;
 }
