@@ -156,10 +156,15 @@ TEST_F(ProfileReliabilityTest, ARewriteOfALinkedFileKeepsTheLink)
     WriteBytes(target, "[Level]\nlevel=3\n");
     std::filesystem::create_directories(m_home.SettingsPath().parent_path());
     std::filesystem::create_symlink(target, m_home.SettingsPath());
-    CProfileFile::WriteString("Level", "level", "4", kIni);
+    // A killed writer leaves its temporary file where it wrote: beside the link's target.
+    WriteBytes(target.parent_path() / ".Lexigrid.ini.tmp-AbC123", "[Level]\nlev");
+    EXPECT_TRUE(CProfileFile::WriteString("Level", "level", "4", kIni));
     EXPECT_TRUE(std::filesystem::is_symlink(m_home.SettingsPath()));
     EXPECT_EQ(ReadBytes(target), "[Level]\nlevel=4\n");
     EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 4);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.parent_path()),
+                            std::filesystem::directory_iterator()), 1) << "only the target is left there";
+    EXPECT_EQ(FilesBesideTheSettings(), (std::vector<std::string> {"Lexigrid.ini"}));
 }
 
 TEST_F(ProfileReliabilityTest, TemporaryFilesOfAKilledWriterAreRemovedByTheNextWrite)
