@@ -1,5 +1,6 @@
 #include "CWordDictionary.h"
 
+#include "CAtomicFileWriter.h"
 #include "CProfileFile.h"
 #include "FileBytes.h"
 #include "RowName.h"
@@ -231,6 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
                          {"cat", "emu"}, "emu", 3, "WORD34", "4", {"cat", "emu", "dog"}},
         HandEditedCount {"LeadingZerosNameNoSlot", "[Number]\nWORD3=2\n[Word]\nWORD301=cat\nWORD32=emu\n", {"emu"},
                          "cat", 0, "WORD33", "3", {"emu", "dog"}},
+        HandEditedCount {"RepeatedKeyReadsAsItsFirst",
+                         "[Number]\nWORD3=2\n[Word]\nWORD31=cat\nword31=emu\nWORD32=owl\n", {"cat", "owl"}, "emu",
+                         0, "WORD33", "3", {"cat", "owl", "dog"}},
         HandEditedCount {"EmptiedSlotAboveTheCountIsReused", "[Number]\nWORD3=1\n[Word]\nWORD31=cat\nWORD32=\n",
                          {"cat"}, "cat", 1, "WORD32", "2", {"cat", "dog"}}),
     RowName());
@@ -276,4 +280,20 @@ TEST_F(WordDictionaryTest, AddingManyWordsToAFullGroupFilesTheOthersAndSaysWhich
     EXPECT_EQ(added, (std::vector<CString> {"cat", "Tram"}));
     EXPECT_EQ(m_dictionary.GetWord("Word3", 2147483647, "*"), "cat");
     EXPECT_EQ(m_dictionary.FindSlot("Tram"), 1);
+}
+
+TEST_F(WordDictionaryTest, AddingManyWordsOnAFullDiskFilesNoneAndSaysWhy)
+{
+    AddAll({"cat"});
+    const std::string before = Bytes();
+    const CAtomicFileWriter::ScopedFault fault(
+        [](CAtomicFileWriter::Step step) { return step == CAtomicFileWriter::Step::Rename; });
+    std::vector<CString> added {"stale"};
+    const CWriteResult written = m_dictionary.AddWords({"dog", "Tram"}, &added);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.path, m_home.DictionaryPath().string());
+    EXPECT_EQ(written.reason, "No space left on device");
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(m_dictionary.FindSlot("dog"), 0);
 }
