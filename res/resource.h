@@ -14,6 +14,13 @@
 #define IDD_DELETE_WORD 137
 #define IDR_MENU 129
 #define IDS_ABOUTBOX 101
+// The message that a change could not be saved, and what the change was.
+#define IDS_SAVE_FAILED 201
+#define IDS_UNSAVED_NEW_WORD 202
+#define IDS_UNSAVED_DELETION 203
+#define IDS_UNSAVED_HIGH_SCORE 204
+#define IDS_UNSAVED_SCORE_RESET 205
+#define IDS_UNSAVED_LEVEL 206
 #define IDR_MAINFRAME 128
 #define IDB_LEXIGRID 139
 

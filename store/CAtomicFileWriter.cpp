@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -51,14 +52,19 @@ std::string CAtomicFileWriter::TemporaryPrefix(const std::string& path)
     return CProfileLocation::FolderOf(path) + "/." + BaseName(path) + kTemporaryMark;
 }
 
-mode_t CAtomicFileWriter::ModeFor(const std::string& path)
+// A new file gets the mode that the umask allows; a replaced one keeps its owner, group and mode.
+// The owner and group are kept where the system lets us: the owner is ours (CWriteTarget), and
+// a group we are not in cannot be given.
+bool CAtomicFileWriter::TakeOverAttributes(int fd, const std::string& path)
 {
     struct stat old {};
-    if (stat(path.c_str(), &old) == 0)
-        return old.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    if (stat(path.c_str(), &old) != 0) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return fchmod(fd, 0666 & ~mask) == 0;
+    }
+    (void)!fchown(fd, old.st_uid, old.st_gid);
+    return fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 bool CAtomicFileWriter::WriteAll(int fd, const std::string& content)
@@ -89,35 +95,20 @@ void CAtomicFileWriter::SyncFolder(const std::string& path)
     close(fd);
 }
 
-std::string CAtomicFileWriter::FileBehind(const std::string& path)
+CWriteResult CAtomicFileWriter::Replace(const std::string& path, const std::string& content, struct stat* written)
 {
-    // A file kept as a link (into a folder of dotfiles, say) is replaced where it lies, and the
-    // link stays.
-    struct stat link {};
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return path;
-    char* target = realpath(path.c_str(), nullptr);
-    if (!target)
-        return path;
-    std::string resolved = target;
-    std::free(target);
-    return resolved;
-}
-
-bool CAtomicFileWriter::Replace(const std::string& linkOrPath, const std::string& content, struct stat* written)
-{
-    const std::string path = FileBehind(linkOrPath);
+    const auto failed = [&path] { return CWriteResult {false, path, std::strerror(errno)}; };
     if (Fails(Step::CreateTemporary))
-        return false;
+        return failed();
     std::string name = TemporaryPrefix(path) + "XXXXXX";
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
     const int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return failed();
     name = pattern.data();
 
-    bool ok = fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, content);
+    bool ok = TakeOverAttributes(fd, path) && WriteAll(fd, content);
     ok = ok && !Fails(Step::SyncFile) && fsync(fd) == 0;
     ok = ok && (!written || fstat(fd, written) == 0);
     ok = (close(fd) == 0) && ok;
@@ -126,11 +117,11 @@ bool CAtomicFileWriter::Replace(const std::string& linkOrPath, const std::string
         const int error = errno;
         unlink(name.c_str());
         errno = error;
-        return false;
+        return failed();
     }
     // The rename itself is on disk only once the folder is.
     SyncFolder(path);
-    return true;
+    return CWriteResult();
 }
 
 void CAtomicFileWriter::RemoveLeftovers(const std::string& path)

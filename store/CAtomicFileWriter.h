@@ -2,6 +2,8 @@
 // file or the new one: write a temporary file beside it, flush it, rename it over the old one.
 #pragma once
 
+#include "CWriteResult.h"
+
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -12,9 +14,11 @@ public:
     // Called before each step; true makes that step fail as a full disk would.
     using FaultHook = std::function<bool(Step)>;
 
-    // True when the file now holds the content; on failure the old file is untouched and no
-    // temporary file remains. Fills written with the identity of the new file when given.
-    static bool Replace(const std::string& path, const std::string& content, struct stat* written = nullptr);
+    // Stored when the file now holds the content, keeping the old file's owner, group and mode;
+    // on failure the old file is untouched, no temporary file remains and the reason is the
+    // system's. The path is the file itself: a link there would be replaced by the file (see
+    // CWriteTarget). Fills written with the identity of the new file when given.
+    static CWriteResult Replace(const std::string& path, const std::string& content, struct stat* written = nullptr);
     // Removes temporary files that a killed writer left beside the file; call only under the file's lock.
     static void RemoveLeftovers(const std::string& path);
 
@@ -32,9 +36,8 @@ public:
 
 private:
     static bool Fails(Step step);
-    static std::string FileBehind(const std::string& path);
     static bool WriteAll(int fd, const std::string& content);
-    static mode_t ModeFor(const std::string& path);
+    static bool TakeOverAttributes(int fd, const std::string& path);
     static std::string TemporaryPrefix(const std::string& path);
     static void SyncFolder(const std::string& path);
 

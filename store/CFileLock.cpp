@@ -5,17 +5,19 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-CFileLock::CFileLock(const std::string& lockPath)
+CFileLock::CFileLock(const std::string& folder)
 {
-    // The lock lives on a file of its own: a lock on the data file would vanish with each rename.
-    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0)
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        m_error = errno;
         return;
+    }
     int result;
     do {
         result = flock(fd, LOCK_EX);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
+        m_error = errno;
         close(fd);
         return;
     }

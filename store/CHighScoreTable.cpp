@@ -53,6 +53,11 @@ HIGHSCOREENTRY MovedDown(const HIGHSCOREENTRY& row)
     return Row(row.strName, row.fScore);
 }
 
+HIGHSCOREENTRY DefaultRow()
+{
+    return HIGHSCOREENTRY {kDefaultName, kDefaultScore, ParseScore(kDefaultScore)};
+}
+
 CString PaddedName(const CString& name)
 {
     return name.GetLength() >= kNameWidth ? name : name + CString(' ', kNameWidth - name.GetLength());
@@ -80,18 +85,17 @@ bool CHighScoreTable::Qualifies(float score) const
     return Beats(score, m_entries[kRows - 1]);
 }
 
-void CHighScoreTable::Insert(const CString& name, float score)
+CWriteResult CHighScoreTable::Insert(const CString& name, float score)
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
     // Ranked against the table as it is in the file now, so that a score recorded meanwhile by
     // another running game is kept rather than overwritten with the rows loaded before it.
-    HIGHSCOREENTRY rows[kRows];
-    ReadRows(file, rows);
-    if (!Beats(score, rows[kRows - 1])) {
-        for (int row = 0; row < kRows; ++row)
-            m_entries[row] = rows[row];
-        return;
-    }
+    HIGHSCOREENTRY stored[kRows];
+    ReadRows(file, stored);
+    TakeRows(stored);
+    if (!Beats(score, stored[kRows - 1]))
+        return CWriteResult();
+    HIGHSCOREENTRY rows[kRows] = {stored[0], stored[1], stored[2]};
     const HIGHSCOREENTRY entry = Row(PaddedName(name), score);
     if (Beats(score, rows[0])) {
         rows[2] = MovedDown(rows[1]);
@@ -104,16 +108,29 @@ void CHighScoreTable::Insert(const CString& name, float score)
         rows[2] = entry;
     }
     WriteRows(file, rows);
-    file.Commit();
-    for (int row = 0; row < kRows; ++row)
-        m_entries[row] = AsStored(rows[row]);
+    const CWriteResult written = file.Commit();
+    if (written) {
+        for (HIGHSCOREENTRY& row : rows)
+            row = AsStored(row);
+        TakeRows(rows);
+    }
+    return written;
 }
 
-void CHighScoreTable::Reset()
+CWriteResult CHighScoreTable::Reset()
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
+    HIGHSCOREENTRY rows[kRows];
+    ReadRows(file, rows);
+    const HIGHSCOREENTRY defaults[kRows] = {DefaultRow(), DefaultRow(), DefaultRow()};
+    WriteRows(file, defaults);
+    const CWriteResult written = file.Commit();
+    TakeRows(written ? defaults : rows);
+    return written;
+}
+
+void CHighScoreTable::TakeRows(const HIGHSCOREENTRY (&rows)[3])
+{
     for (int row = 0; row < kRows; ++row)
-        m_entries[row] = HIGHSCOREENTRY {kDefaultName, kDefaultScore, ParseScore(kDefaultScore)};
-    WriteRows(file, m_entries);
-    file.Commit();
+        m_entries[row] = rows[row];
 }

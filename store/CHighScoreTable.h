@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CString.h"
+#include "CWriteResult.h"
 
 struct HIGHSCOREENTRY {
     CString strName;  // the name as read, at most 9 characters
@@ -16,8 +17,13 @@ public:
     void Load();
     // True when the score beats row 3.
     bool Qualifies(float score) const;
-    // Places the name (padded to 8) and the score, and writes the whole table.
-    void Insert(const CString& name, float score);
-    // Writes the default rows and takes them as the loaded table.
-    void Reset();
+    // Places the name (padded to 8) and the score, and writes the whole table. Afterwards
+    // m_entries are the rows as the file holds them, also when the write failed.
+    CWriteResult Insert(const CString& name, float score);
+    // Writes the default rows and takes them as the loaded table; when the write fails,
+    // m_entries are the rows that the file still holds.
+    CWriteResult Reset();
+
+private:
+    void TakeRows(const HIGHSCOREENTRY (&rows)[3]);
 };

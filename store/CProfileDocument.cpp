@@ -195,6 +195,29 @@ int CProfileDocument::KeyCount(std::string_view section) const
     return found ? static_cast<int>(found->keys.size()) : 0;
 }
 
+void CProfileDocument::ForEachKey(std::string_view section,
+                                  const std::function<void(std::string_view key, std::string_view value)>& visit) const
+{
+    const Section* found = FindSection(section);
+    if (!found)
+        return;
+    // Only a section that repeats a key needs each line checked against the index of first occurrences.
+    const std::size_t keyLines = static_cast<std::size_t>(
+        std::count_if(found->lines.begin(), found->lines.end(), [](const Line& line) { return line.isKey; }));
+    const bool repeats = keyLines != found->keys.size();
+    for (std::size_t index = 0; index < found->lines.size(); ++index) {
+        const Line& line = found->lines[index];
+        if (!line.isKey)
+            continue;
+        if (repeats) {
+            const auto first = found->keys.find(Folded(line.key));
+            if (first == found->keys.end() || static_cast<std::size_t>(first->second) != index)
+                continue;
+        }
+        visit(line.key, line.value);
+    }
+}
+
 bool CProfileDocument::IsWritableSectionName(std::string_view name)
 {
     name = Trim(name);

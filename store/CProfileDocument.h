@@ -4,6 +4,7 @@
 
 #include "CString.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ public:
     int GetInt(const char* section, const char* key, int defaultValue) const;
     // How many distinct keys the section holds.
     int KeyCount(std::string_view section) const;
+    // Calls visit with every distinct key of the section (its first occurrence) and its decoded
+    // value, in file order.
+    void ForEachKey(std::string_view section,
+                    const std::function<void(std::string_view key, std::string_view value)>& visit) const;
 
     // Stores the value (cut at its first line break); refuses names that would change the file's layout.
     Edit Set(std::string_view section, std::string_view key, std::string_view value);

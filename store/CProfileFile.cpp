@@ -14,9 +14,10 @@ int CProfileFile::GetInt(const char* section, const char* key, int defaultValue,
     return CProfileSnapshot(fileName).GetInt(section, key, defaultValue);
 }
 
-void CProfileFile::WriteString(const char* section, const char* key, const char* value, const char* fileName)
+CWriteResult CProfileFile::WriteString(const char* section, const char* key, const char* value,
+                                       const char* fileName)
 {
     CProfileTransaction transaction(fileName);
     transaction.WriteString(section, key, value);
-    transaction.Commit();
+    return transaction.Commit();
 }

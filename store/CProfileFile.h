@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CString.h"
+#include "CWriteResult.h"
 
 class CProfileFile {
 public:
@@ -11,9 +12,10 @@ public:
                              int bufferSize, const char* fileName);
     // The value's leading decimal integer (0 without one), or the default when missing.
     static int GetInt(const char* section, const char* key, int defaultValue, const char* fileName);
-    // Creates file, section or key as needed; a failed write leaves the old file whole.
+    // Creates file, section or key as needed; a failed write leaves the old file whole and says
+    // which file and why (callers that have no use for it may ignore the result).
     // The value is stored up to its first line break and reads back exactly, blanks included;
     // a key with '=' or a line break, or starting with '[' or ';', and a section with ']' or a
     // line break are refused, and only "Lexigrid.ini" and "Lexigrid.dct" are ever written.
-    static void WriteString(const char* section, const char* key, const char* value, const char* fileName);
+    static CWriteResult WriteString(const char* section, const char* key, const char* value, const char* fileName);
 };

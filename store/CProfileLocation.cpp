@@ -1,10 +1,8 @@
 #include "CProfileLocation.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cstddef>
 #include <vector>
@@ -62,16 +60,4 @@ std::string CProfileLocation::FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-bool CProfileLocation::MakeFolder(const std::string& folder)
-{
-    struct stat info {};
-    if (stat(folder.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode);
-    if (folder.empty() || folder == "/")
-        return false;
-    if (!MakeFolder(FolderOf(folder)))
-        return false;
-    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }

@@ -13,8 +13,6 @@ public:
     static std::string PathOf(const char* fileName);
     // The folder that holds the file of a path.
     static std::string FolderOf(const std::string& path);
-    // Makes the folder and its parents, private to the user, as XDG asks; true when it exists.
-    static bool MakeFolder(const std::string& folder);
 
 private:
     static std::string BaseFolder(const char* variable, const char* fallbackBelowHome);

@@ -29,3 +29,10 @@ int CProfileSnapshot::KeyCount(const char* section) const
 {
     return section ? m_document->KeyCount(section) : 0;
 }
+
+void CProfileSnapshot::ForEachKey(const char* section,
+                                  const std::function<void(std::string_view, std::string_view)>& visit) const
+{
+    if (section)
+        m_document->ForEachKey(section, visit);
+}

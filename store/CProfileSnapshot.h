@@ -5,6 +5,7 @@
 #include "CProfileDocument.h"
 #include "CString.h"
 
+#include <functional>
 #include <memory>
 
 class CProfileSnapshot {
@@ -15,6 +16,8 @@ public:
     int GetInt(const char* section, const char* key, int defaultValue) const;
     // How many distinct keys the section holds.
     int KeyCount(const char* section) const;
+    // As CProfileDocument::ForEachKey.
+    void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
 
 private:
     std::shared_ptr<const CProfileDocument> m_document;

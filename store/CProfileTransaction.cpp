@@ -4,23 +4,50 @@
 #include "CFileLock.h"
 #include "CProfileCache.h"
 #include "CProfileLocation.h"
+#include "CWriteTarget.h"
+
+#include <cstring>
 
 #include <utility>
 
 CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfileLocation::PathOf(fileName))
 {
-    if (m_path.empty() || !CProfileLocation::MakeFolder(CProfileLocation::FolderOf(m_path))) {
+    if (m_path.empty()) {
         m_document = std::make_shared<CProfileDocument>();
+        m_failure = CWriteResult {false, fileName ? fileName : "", "No folder is known for this file"};
         return;
     }
-    m_lock = std::make_unique<CFileLock>(m_path + ".lock");
+    m_failure = Prepare();
     CProfileCache::Owned file = CProfileCache::Take(m_path);
     m_document = std::move(file.document);
     // Rewriting a file that could not be read, or was read only in part, would lose what was not read.
-    m_writable = m_lock->IsHeld() && file.state != CProfileCache::FileState::Unreadable && file.complete;
+    if (m_failure && file.state == CProfileCache::FileState::Unreadable)
+        m_failure = Refusal("The file could not be read");
+    if (m_failure && !file.complete)
+        m_failure = Refusal("The file is larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB");
+    m_writable = static_cast<bool>(m_failure);
 }
 
 CProfileTransaction::~CProfileTransaction() = default;
+
+CWriteResult CProfileTransaction::Prepare()
+{
+    CWriteResult ready = CWriteTarget::MakeFolder(CProfileLocation::FolderOf(m_path));
+    if (!ready)
+        return CWriteResult {false, m_path, ready.reason};
+    ready = CWriteTarget::Resolve(m_path, m_target);
+    if (!ready)
+        return ready;
+    m_lock = std::make_unique<CFileLock>(CProfileLocation::FolderOf(m_target));
+    if (!m_lock->IsHeld())
+        return Refusal(std::strerror(m_lock->Error()));
+    return CWriteResult();
+}
+
+CWriteResult CProfileTransaction::Refusal(const std::string& reason) const
+{
+    return CWriteResult {false, m_path, reason};
+}
 
 CString CProfileTransaction::GetString(const char* section, const char* key, const char* defaultText,
                                        int bufferSize) const
@@ -38,38 +65,45 @@ int CProfileTransaction::KeyCount(const char* section) const
     return section ? m_document->KeyCount(section) : 0;
 }
 
-void CProfileTransaction::WriteString(const char* section, const char* key, const char* value)
+void CProfileTransaction::ForEachKey(const char* section,
+                                     const std::function<void(std::string_view, std::string_view)>& visit) const
 {
-    if (!m_writable || !section || !key) {
-        m_refused = true;
-        return;
-    }
-    switch (m_document->Set(section, key, value ? value : "")) {
-    case CProfileDocument::Edit::Changed:
-        m_changed = true;
-        break;
-    case CProfileDocument::Edit::Unchanged:
-        break;
-    case CProfileDocument::Edit::Refused:
-        m_refused = true;
-        break;
-    }
+    if (section)
+        m_document->ForEachKey(section, visit);
 }
 
-bool CProfileTransaction::Commit()
+void CProfileTransaction::WriteString(const char* section, const char* key, const char* value)
+{
+    if (!m_writable)
+        return;
+    if (section && key) {
+        switch (m_document->Set(section, key, value ? value : "")) {
+        case CProfileDocument::Edit::Changed:
+            m_changed = true;
+            return;
+        case CProfileDocument::Edit::Unchanged:
+            return;
+        case CProfileDocument::Edit::Refused:
+            break;
+        }
+    }
+    if (m_failure)
+        m_failure = Refusal("A section or key of that name cannot be stored");
+}
+
+CWriteResult CProfileTransaction::Commit()
 {
     if (!m_changed)
-        return !m_refused;
+        return m_failure;
     m_changed = false;
-    CAtomicFileWriter::RemoveLeftovers(m_path);
+    // The document now belongs to the cache or to nobody; it must not change any more.
+    m_writable = false;
+    CAtomicFileWriter::RemoveLeftovers(m_target);
     std::string content = m_document->Text();
     struct stat written {};
-    if (!CAtomicFileWriter::Replace(m_path, content, &written)) {
-        m_writable = false;
-        return false;
-    }
-    // The document now belongs to the cache; it must not change under its readers.
-    m_writable = false;
+    const CWriteResult replaced = CAtomicFileWriter::Replace(m_target, content, &written);
+    if (!replaced)
+        return replaced;
     CProfileCache::Remember(m_path, written, std::move(content), m_document);
-    return !m_refused;
+    return m_failure;
 }

@@ -4,7 +4,9 @@
 
 #include "CProfileDocument.h"
 #include "CString.h"
+#include "CWriteResult.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +14,8 @@ class CFileLock;
 
 class CProfileTransaction {
 public:
-    // Takes the file's lock (making its folder) and reads the file.
+    // Makes the file's folder, takes its lock and reads the file; a file that may not be written
+    // (see CWriteTarget), cannot be read whole or locked is still read, and Commit says why.
     explicit CProfileTransaction(const char* fileName);
     // Without Commit nothing reaches the file.
     ~CProfileTransaction();
@@ -23,17 +26,24 @@ public:
     CString GetString(const char* section, const char* key, const char* defaultText, int bufferSize) const;
     int GetInt(const char* section, const char* key, int defaultValue) const;
     int KeyCount(const char* section) const;
+    // As CProfileDocument::ForEachKey.
+    void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
     // The same rules as CProfileFile::WriteString; nothing is written yet.
     void WriteString(const char* section, const char* key, const char* value);
 
-    // Writes the file once when anything changed; true when the file holds every write.
-    bool Commit();
+    // Writes the file once when anything changed; stored when the file holds every write, and
+    // otherwise the first reason why not.
+    CWriteResult Commit();
 
 private:
-    std::string m_path;
+    CWriteResult Prepare();
+    CWriteResult Refusal(const std::string& reason) const;
+
+    std::string m_path;   // where the file is looked for
+    std::string m_target; // where it is written: m_path, or the file behind the links there
     std::unique_ptr<CFileLock> m_lock;
     std::shared_ptr<CProfileDocument> m_document;
+    CWriteResult m_failure; // the first reason why not every write can reach the file
     bool m_writable = false;
     bool m_changed = false;
-    bool m_refused = false;
 };

@@ -1,8 +1,13 @@
 // The player's word list in "Lexigrid.dct": nine word groups by length and repeated letter,
 // a count per group in section "Number" and one key per word in section "Word".
+//
+// A group's words are the keys present for its slots 1 to its count; a count raised by hand above
+// them walks no more than the keys in the file, and a slot without a key holds no word. Slot
+// numbers are whole numbers from 1 to the largest int, written without leading zeros.
 #pragma once
 
 #include "CString.h"
+#include "CWriteResult.h"
 
 #include <vector>
 
@@ -20,10 +25,20 @@ public:
     CString GetWord(const CString& groupKey, int slot, const CString& defaultText) const;
     // The first slot of the word's own group that holds exactly this text, or 0.
     int FindSlot(const CString& word) const;
-    // Files the word, as passed, under the next slot of its group.
-    void AddWord(const CString& word);
-    // Removes the first exact match from the word's own group, moving later words down.
-    bool DeleteWord(const CString& word);
+    // Files the word, as passed, under the next slot of its group, which becomes the count: the
+    // slot after the count, or after the highest slot that holds a text when a hand-edited file
+    // keeps one above the count (a negative count counts as 0), so that no stored word is ever
+    // overwritten. A group whose next slot would pass the largest int is full and refuses the word.
+    // The result says whether the word reached the file; a caller may ignore it.
+    CWriteResult AddWord(const CString& word);
+    // Files every word as AddWord would, in one locked read-modify-write with one rename, skipping
+    // words already stored and repeats within the batch; the words filed go to added when given.
+    CWriteResult AddWords(const std::vector<CString>& words, std::vector<CString>* added = nullptr);
+    // Removes the first exact match from the word's own group, moving the later words down; true
+    // when a word was removed from the file. False when the word is not stored or when its removal
+    // could not be written; written, when given, then says which file and why (it stays stored
+    // when nothing needed writing), so callers that only ask for the bool keep working.
+    bool DeleteWord(const CString& word, CWriteResult* written = nullptr);
     // Every stored text of more than two characters, groups in index order, slots ascending.
     std::vector<CString> ListWords() const;
 };

@@ -16,10 +16,13 @@ int LoadLevel()
     return CProfileFile::GetInt(kLevelSection, "Level", 0, CProfileLocation::SETTINGS_FILE);
 }
 
-int SaveLevel(int level)
+int SaveLevel(int level, CWriteResult* written)
 {
     if (level < LOWEST_LEVEL || level > HIGHEST_LEVEL)
         level = LOWEST_LEVEL;
-    CProfileFile::WriteString(kLevelSection, "level", std::to_string(level).c_str(), CProfileLocation::SETTINGS_FILE);
+    const CWriteResult result = CProfileFile::WriteString(kLevelSection, "level", std::to_string(level).c_str(),
+                                                          CProfileLocation::SETTINGS_FILE);
+    if (written)
+        *written = result;
     return level;
 }

@@ -1,5 +1,6 @@
 #include "ScoreText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -102,6 +103,45 @@ std::size_t NumberLength(const std::string& text)
     return at;
 }
 
+// The power of ten of the number's first significant digit (1234.5 gives 3, 0.0012 gives -3),
+// its exponent included; saturates far beyond any double. Only the sign matters to the caller,
+// which asks for a number out of the range of a double: its size, not the digits it is written
+// with, tells whether it is too large or too small.
+long long DecimalExponent(const std::string& number)
+{
+    constexpr long long kFar = 1'000'000'000LL;
+    std::size_t at = number[0] == '-' ? 1 : 0;
+    long long position = 0; // of the first significant digit, counted from the point
+    bool significant = false;
+    for (; at < number.size() && IsDigit(number[at]); ++at) {
+        if (significant)
+            position = std::min(position + 1, kFar);
+        else if (number[at] != '0')
+            significant = true;
+    }
+    if (at < number.size() && number[at] == '.') {
+        for (++at; at < number.size() && IsDigit(number[at]); ++at) {
+            if (significant)
+                continue;
+            position = std::max(position - 1, -kFar);
+            if (number[at] != '0')
+                significant = true;
+        }
+    }
+    long long exponent = 0;
+    if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
+        ++at;
+        const bool below = at < number.size() && number[at] == '-';
+        if (at < number.size() && (number[at] == '+' || number[at] == '-'))
+            ++at;
+        for (; at < number.size() && IsDigit(number[at]); ++at)
+            exponent = std::min(exponent * 10 + (number[at] - '0'), kFar);
+        if (below)
+            exponent = -exponent;
+    }
+    return position + exponent;
+}
+
 } // namespace
 
 CString FormatScore(float score)
@@ -135,9 +175,7 @@ float ParseScore(const CString& text)
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        const std::size_t e = number.find_first_of("eE");
-        const bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
-        value = tiny ? 0.0 : HUGE_VAL;
+        value = DecimalExponent(number) > 0 ? HUGE_VAL : 0.0;
         if (negative)
             value = -value;
     }

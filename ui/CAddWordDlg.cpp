@@ -3,6 +3,7 @@
 #include "CGameState.h"
 #include "CWordDictionary.h"
 #include "DataExchange.h"
+#include "SaveFailureMessage.h"
 #include "resource.h"
 
 CAddWordDlg::CAddWordDlg(CWnd* pParent) : CDialog(IDD_ADD_WORD, pParent) {}
@@ -55,7 +56,13 @@ void CAddWordDlg::OnAdd()
         FocusDlgItem(IDC_NEW_WORD);
         return;
     }
-    dictionary.AddWord(m_word);
+    // A word that did not reach the file stays in the field, to try again.
+    const CWriteResult written = dictionary.AddWord(m_word);
+    if (!written) {
+        ShowSaveFailure(*this, IDS_UNSAVED_NEW_WORD, written);
+        FocusDlgItem(IDC_NEW_WORD);
+        return;
+    }
     m_word.Empty();
     UpdateData(FALSE);
 }

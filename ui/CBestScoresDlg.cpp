@@ -2,6 +2,7 @@
 
 #include "CHighScoreTable.h"
 #include "DataExchange.h"
+#include "SaveFailureMessage.h"
 #include "resource.h"
 
 CBestScoresDlg::CBestScoresDlg(CWnd* pParent) : CDialog(IDD_BEST_SCORES, pParent) {}
@@ -51,6 +52,8 @@ void CBestScoresDlg::OnClose()
 void CBestScoresDlg::OnResetScores()
 {
     CHighScoreTable table;
-    table.Reset();
+    const CWriteResult written = table.Reset();
+    if (!written)
+        ShowSaveFailure(*this, IDS_UNSAVED_SCORE_RESET, written);
     OnInitDialog();
 }

@@ -3,6 +3,7 @@
 #include "CGameState.h"
 #include "CWordDictionary.h"
 #include "DataExchange.h"
+#include "SaveFailureMessage.h"
 #include "resource.h"
 
 CDeleteWordDlg::CDeleteWordDlg(CWnd* pParent) : CDialog(IDD_DELETE_WORD, pParent) {}
@@ -52,6 +53,9 @@ void CDeleteWordDlg::OnDelete()
 {
     UpdateData(TRUE);
     CWordDictionary dictionary;
-    if (dictionary.DeleteWord(m_word))
+    CWriteResult written;
+    if (dictionary.DeleteWord(m_word, &written))
         RemoveSelectedEntry();
+    else if (!written)
+        ShowSaveFailure(*this, IDS_UNSAVED_DELETION, written);
 }

@@ -20,6 +20,7 @@
 #include "DataExchange.h"
 #include "GuessBars.h"
 #include "LevelSetting.h"
+#include "SaveFailureMessage.h"
 #include "ScoreText.h"
 #include "resource.h"
 
@@ -91,7 +92,11 @@ void CGameDlg::ChooseLevel()
 {
     CLevelDlg dlg;
     dlg.DoModal();
-    m_game.m_level = SaveLevel(dlg.m_level);
+    // A level that could not be stored is still this run's level.
+    CWriteResult written;
+    m_game.m_level = SaveLevel(dlg.m_level, &written);
+    if (!written)
+        ShowSaveFailure(*this, IDS_UNSAVED_LEVEL, written);
 }
 
 void CGameDlg::OnSysCommand(UINT nID, LPARAM lParam)
@@ -324,7 +329,9 @@ void CGameDlg::RecordHighScore()
         return;
     CHighScoreDlg dlg;
     dlg.DoModal();
-    table.Insert(dlg.m_name, m_game.m_score);
+    const CWriteResult written = table.Insert(dlg.m_name, m_game.m_score);
+    if (!written)
+        ShowSaveFailure(*this, IDS_UNSAVED_HIGH_SCORE, written);
 }
 
 void CGameDlg::OnBestScores()

@@ -1,5 +1,6 @@
 #include "CHighScoreTable.h"
 
+#include "CAtomicFileWriter.h"
 #include "CProfileFile.h"
 #include "FileBytes.h"
 #include "LevelSetting.h"
@@ -184,4 +185,55 @@ TEST_F(HighScoreTableTest, AStoredLevelIsGivenUnchecked)
     EXPECT_EQ(LoadLevel(), 42);
     Given("[Level]\nLevel=hard\n");
     EXPECT_EQ(LoadLevel(), 0);
+}
+
+namespace {
+
+// Every rename fails, as on a full disk: nothing reaches the settings file.
+class FailingSettingsTest : public HighScoreTableTest {
+protected:
+    void ExpectFullDisk(const CWriteResult& written) const
+    {
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.path, m_home.SettingsPath().string());
+        EXPECT_EQ(written.reason, "No space left on device");
+    }
+
+    const CAtomicFileWriter::ScopedFault m_fault {
+        [](CAtomicFileWriter::Step step) { return step == CAtomicFileWriter::Step::Rename; }};
+};
+
+} // namespace
+
+TEST_F(FailingSettingsTest, AScoreThatCouldNotBeStoredIsNotInTheTableAfterwards)
+{
+    Given(kThreeRows);
+    CHighScoreTable table = Loaded();
+    ExpectFullDisk(table.Insert("Dee", 25.0f));
+    for (const CHighScoreTable& rows : {table, Loaded()}) {
+        ExpectRow(rows, 0, "Ann", "30.", 30.0f);
+        ExpectRow(rows, 1, "Bob", "20.", 20.0f);
+        ExpectRow(rows, 2, "Cy", "10.", 10.0f);
+    }
+}
+
+TEST_F(FailingSettingsTest, AResetThatCouldNotBeStoredKeepsTheRowsOfTheFile)
+{
+    Given(kThreeRows);
+    CHighScoreTable table = Loaded();
+    ExpectFullDisk(table.Reset());
+    ExpectRow(table, 0, "Ann", "30.", 30.0f);
+    ExpectRow(table, 2, "Cy", "10.", 10.0f);
+    EXPECT_EQ(ReadBytes(m_home.SettingsPath()), kThreeRows);
+}
+
+TEST_F(FailingSettingsTest, ALevelThatCouldNotBeStoredIsGivenBackAndTheFileKeepsTheOldOne)
+{
+    Given("[Level]\nlevel=3\n");
+    CWriteResult written;
+    EXPECT_EQ(SaveLevel(7, &written), 7);
+    ExpectFullDisk(written);
+    EXPECT_EQ(LoadLevel(), 3);
+    EXPECT_EQ(SaveLevel(12, &written), 0);
+    ExpectFullDisk(written);
 }

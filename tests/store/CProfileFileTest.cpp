@@ -183,3 +183,52 @@ TEST_F(ProfileFileTest, MissingNamesGiveDefaultsAndWriteNothing)
     CProfileFile::WriteString("s", "k", nullptr, kIni);
     EXPECT_EQ(Read("s", "k"), "");
 }
+
+TEST_F(ProfileFileTest, AWriteSaysItReachedTheFile)
+{
+    const CWriteResult written = CProfileFile::WriteString("Level", "level", "5", kIni);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(written.path.empty());
+    EXPECT_TRUE(written.reason.empty());
+    EXPECT_TRUE(CProfileFile::WriteString("Level", "level", "5", kIni)) << "an unchanged value is stored too";
+}
+
+// A relative folder is ignored as the base-directory rules say; one that names a file cannot hold
+// the game's folder, and every write says so.
+TEST_F(ProfileFileTest, AnXdgFolderThatIsAFileMakesEveryWriteFailWithTheReason)
+{
+    WriteBytes(m_home.Root() / "config-file", "not a folder");
+    WriteBytes(m_home.Root() / "data-file", "not a folder");
+    setenv("XDG_CONFIG_HOME", (m_home.Root() / "config-file").c_str(), 1);
+    setenv("XDG_DATA_HOME", (m_home.Root() / "data-file").c_str(), 1);
+    const struct {
+        const char* file;
+        const char* section;
+        std::filesystem::path path;
+    } cases[] = {
+        {kIni, "Level", m_home.Root() / "config-file/lexigrid/Lexigrid.ini"},
+        {kDct, "Number", m_home.Root() / "data-file/lexigrid/Lexigrid.dct"},
+    };
+    for (const auto& c : cases) {
+        const CWriteResult written = CProfileFile::WriteString(c.section, "key", "1", c.file);
+        EXPECT_FALSE(written) << c.file;
+        EXPECT_EQ(written.path, c.path.string());
+        EXPECT_EQ(written.reason, "Not a directory");
+    }
+    EXPECT_EQ(ReadBytes(m_home.Root() / "config-file"), "not a folder");
+    EXPECT_EQ(ReadBytes(m_home.Root() / "data-file"), "not a folder");
+}
+
+TEST_F(ProfileFileTest, AWriteThatCannotBeMadeSaysWhy)
+{
+    WriteBytes(m_home.SettingsPath(), "[Level]\nlevel=3\n");
+    const CWriteResult refusedName = CProfileFile::WriteString("Level", "a=b", "1", kIni);
+    EXPECT_FALSE(refusedName);
+    EXPECT_EQ(refusedName.path, m_home.SettingsPath().string());
+    EXPECT_FALSE(refusedName.reason.empty());
+
+    const CWriteResult otherName = CProfileFile::WriteString("Level", "level", "1", "other.ini");
+    EXPECT_FALSE(otherName);
+    EXPECT_EQ(otherName.path, "other.ini");
+    EXPECT_EQ(ReadBytes(m_home.SettingsPath()), "[Level]\nlevel=3\n");
+}

@@ -1,7 +1,9 @@
 #include "CWordDictionary.h"
 
+#include "CAtomicFileWriter.h"
 #include "CProfileFile.h"
 #include "FileBytes.h"
+#include "RowName.h"
 #include "TempXdg.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +169,136 @@ TEST_F(WordDictionaryTest, AChangeThroughOneInstanceIsSeenByAnother)
     m_dictionary.AddWord("Tram");
     EXPECT_EQ(other.FindSlot("Tram"), 1);
     EXPECT_EQ(other.GetCount("Word40"), 1);
+}
+
+namespace {
+
+// A dictionary whose counts were edited by hand, and what the dictionary makes of it: the words
+// listed, the slot found for one word, and where a new word "dog" goes (or that it is refused).
+struct HandEditedCount {
+    const char* name;
+    std::string file;
+    std::vector<CString> listed;
+    const char* sought;
+    int slotFound;
+    const char* dogKey;    // the key that "dog" is filed under; nullptr when it is refused
+    const char* countAfter; // the count of "Word3" after adding "dog"
+    std::vector<CString> listedAfter;
+};
+
+void PrintTo(const HandEditedCount& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class HandEditedCountTest : public WordDictionaryTest, public ::testing::WithParamInterface<HandEditedCount> {};
+
+} // namespace
+
+TEST_P(HandEditedCountTest, ListFindAndAddAgreeWithTheKeysPresentAndNeverOverwriteAWord)
+{
+    const HandEditedCount& row = GetParam();
+    Given(row.file);
+    EXPECT_EQ(m_dictionary.ListWords(), row.listed);
+    EXPECT_EQ(m_dictionary.FindSlot(row.sought), row.slotFound);
+
+    const CWriteResult written = m_dictionary.AddWord("dog");
+    if (!row.dogKey) {
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.path, m_home.DictionaryPath().string());
+        EXPECT_EQ(written.reason, "The word group of \"dog\" is full");
+        EXPECT_EQ(Bytes(), row.file);
+    } else {
+        EXPECT_TRUE(written) << written.reason;
+        EXPECT_EQ(Stored("Word", row.dogKey), "dog");
+    }
+    EXPECT_EQ(Stored("Number", "Word3"), row.countAfter);
+    EXPECT_EQ(m_dictionary.ListWords(), row.listedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HandEditedCountTest,
+    ::testing::Values(
+        HandEditedCount {"CountAtTheTopOfTheIntRange", "[Number]\nWORD3=2147483647\n[Word]\nWORD31=cat\n", {"cat"},
+                         "cat", 1, nullptr, "2147483647", {"cat"}},
+        HandEditedCount {"CountOneBelowTheTop", "[Number]\nWORD3=2147483646\n[Word]\nWORD31=cat\n", {"cat"}, "cat",
+                         1, "WORD32147483647", "2147483647", {"cat", "dog"}},
+        HandEditedCount {"WordAtTheTopSlot", "[Number]\nWORD3=2\n[Word]\nWORD31=cat\nWORD32147483647=emu\n", {"cat"},
+                         "emu", 0, nullptr, "2", {"cat"}},
+        HandEditedCount {"CountRaisedAboveTheKeys", "[Number]\nWORD3=2\n[Word]\nWORD32=cat\n", {"cat"}, "cat", 2,
+                         "WORD33", "3", {"cat", "dog"}},
+        HandEditedCount {"HugeCountWithAFewKeys", "[Number]\nWORD3=2000000000\n[Word]\nWORD31=cat\nWORD3123456=emu\n",
+                         {"cat", "emu"}, "emu", 123456, "WORD32000000001", "2000000001", {"cat", "emu", "dog"}},
+        HandEditedCount {"NegativeCount", "[Number]\nWORD3=-5\n[Word]\nWORD31=cat\n", {}, "cat", 0, "WORD32", "2",
+                         {"cat", "dog"}},
+        HandEditedCount {"CountLoweredBelowTheKeys", "[Number]\nWORD3=1\n[Word]\nWORD31=cat\nWORD32=emu\nWORD33=\n",
+                         {"cat"}, "emu", 0, "WORD33", "3", {"cat", "emu", "dog"}},
+        HandEditedCount {"KeysInFileOrderAndAnyCase", "[Number]\nWord3=3\n[Word]\nword33=emu\nWORD31=cat\n",
+                         {"cat", "emu"}, "emu", 3, "WORD34", "4", {"cat", "emu", "dog"}},
+        HandEditedCount {"LeadingZerosNameNoSlot", "[Number]\nWORD3=2\n[Word]\nWORD301=cat\nWORD32=emu\n", {"emu"},
+                         "cat", 0, "WORD33", "3", {"emu", "dog"}},
+        HandEditedCount {"RepeatedKeyReadsAsItsFirst",
+                         "[Number]\nWORD3=2\n[Word]\nWORD31=cat\nword31=emu\nWORD32=owl\n", {"cat", "owl"}, "emu",
+                         0, "WORD33", "3", {"cat", "owl", "dog"}},
+        HandEditedCount {"EmptiedSlotAboveTheCountIsReused", "[Number]\nWORD3=1\n[Word]\nWORD31=cat\nWORD32=\n",
+                         {"cat"}, "cat", 1, "WORD32", "2", {"cat", "dog"}}),
+    RowName());
+
+TEST_F(WordDictionaryTest, DeletingUnderARaisedCountMovesThePresentWordsDownAndWritesNoFiller)
+{
+    Given("[Number]\nWORD3=1000000\n[Word]\nWORD31=cat\nWORD32=emu\nWORD34=owl\n");
+    EXPECT_TRUE(m_dictionary.DeleteWord("cat"));
+    EXPECT_EQ(Bytes(), "[Number]\nWORD3=999999\n[Word]\nWORD31=emu\nWORD32=\nWORD34=\nWORD33=owl\n");
+    EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"emu", "owl"}));
+    EXPECT_EQ(m_dictionary.FindSlot("owl"), 3);
+}
+
+TEST_F(WordDictionaryTest, AddingManyWordsFilesEachNewOneOnceInOneWrite)
+{
+    AddAll({"cat", "Tram"});
+    std::vector<CString> added;
+    const CWriteResult written =
+        m_dictionary.AddWords({"dog", "cat", "Cat", "dog", "tree", "Tram", "planet", "abcdefgh"}, &added);
+    EXPECT_TRUE(written) << written.reason;
+    EXPECT_EQ(added, (std::vector<CString> {"dog", "Cat", "tree", "planet", "abcdefgh"}));
+    EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "dog", "Cat", "Tram", "tree", "planet"}));
+    EXPECT_EQ(Stored("Word", "WORD801"), "abcdefgh") << "filed as AddWord would";
+    EXPECT_EQ(Stored("Number", "WORD80"), "1");
+}
+
+TEST_F(WordDictionaryTest, AddingManyWordsSkipsTheWordsKeptAboveAHandLoweredCount)
+{
+    Given("[Number]\nWORD3=1\n[Word]\nWORD31=cat\nWORD32=emu\n");
+    std::vector<CString> added;
+    EXPECT_TRUE(m_dictionary.AddWords({"emu", "owl"}, &added));
+    EXPECT_EQ(added, (std::vector<CString> {"owl"}));
+    EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "emu", "owl"}));
+}
+
+TEST_F(WordDictionaryTest, AddingManyWordsToAFullGroupFilesTheOthersAndSaysWhichWasRefused)
+{
+    Given("[Number]\nWORD3=2147483646\n");
+    std::vector<CString> added;
+    const CWriteResult written = m_dictionary.AddWords({"cat", "dog", "Tram"}, &added);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason, "The word group of \"dog\" is full");
+    EXPECT_EQ(added, (std::vector<CString> {"cat", "Tram"}));
+    EXPECT_EQ(m_dictionary.GetWord("Word3", 2147483647, "*"), "cat");
+    EXPECT_EQ(m_dictionary.FindSlot("Tram"), 1);
+}
+
+TEST_F(WordDictionaryTest, AddingManyWordsOnAFullDiskFilesNoneAndSaysWhy)
+{
+    AddAll({"cat"});
+    const std::string before = Bytes();
+    const CAtomicFileWriter::ScopedFault fault(
+        [](CAtomicFileWriter::Step step) { return step == CAtomicFileWriter::Step::Rename; });
+    std::vector<CString> added {"stale"};
+    const CWriteResult written = m_dictionary.AddWords({"dog", "Tram"}, &added);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.path, m_home.DictionaryPath().string());
+    EXPECT_EQ(written.reason, "No space left on device");
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(m_dictionary.FindSlot("dog"), 0);
 }

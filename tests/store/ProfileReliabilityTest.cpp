@@ -116,7 +116,11 @@ TEST_F(ProfileReliabilityTest, ADiskThatFillsHalfWayLeavesTheOldDictionaryWhole)
     {
         int writes = 0;
         const CAtomicFileWriter::ScopedFault fault([&writes](Step step) { return step == Step::Write && ++writes > 1; });
-        EXPECT_TRUE(dictionary.DeleteWord(words[0].c_str()));
+        CWriteResult written;
+        EXPECT_FALSE(dictionary.DeleteWord(words[0].c_str(), &written)) << "a removal that never reached the file";
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.path, m_home.DictionaryPath().string());
+        EXPECT_EQ(written.reason, "No space left on device");
         EXPECT_GT(writes, 1);
     }
     EXPECT_EQ(ReadBytes(m_home.DictionaryPath()), before);
@@ -135,7 +139,7 @@ TEST_F(ProfileReliabilityTest, AReadOnlyFolderLeavesTheOldFileReadable)
     CProfileFile::WriteString("Level", "level", "4", kIni);
     EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 3);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    EXPECT_EQ(FilesBesideTheSettings(), (std::vector<std::string> {"Lexigrid.ini", "Lexigrid.ini.lock"}));
+    EXPECT_EQ(FilesBesideTheSettings(), (std::vector<std::string> {"Lexigrid.ini"}));
 }
 
 TEST_F(ProfileReliabilityTest, ARewriteKeepsTheFileMode)
@@ -154,10 +158,15 @@ TEST_F(ProfileReliabilityTest, ARewriteOfALinkedFileKeepsTheLink)
     WriteBytes(target, "[Level]\nlevel=3\n");
     std::filesystem::create_directories(m_home.SettingsPath().parent_path());
     std::filesystem::create_symlink(target, m_home.SettingsPath());
-    CProfileFile::WriteString("Level", "level", "4", kIni);
+    // A killed writer leaves its temporary file where it wrote: beside the link's target.
+    WriteBytes(target.parent_path() / ".Lexigrid.ini.tmp-AbC123", "[Level]\nlev");
+    EXPECT_TRUE(CProfileFile::WriteString("Level", "level", "4", kIni));
     EXPECT_TRUE(std::filesystem::is_symlink(m_home.SettingsPath()));
     EXPECT_EQ(ReadBytes(target), "[Level]\nlevel=4\n");
     EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 4);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.parent_path()),
+                            std::filesystem::directory_iterator()), 1) << "only the target is left there";
+    EXPECT_EQ(FilesBesideTheSettings(), (std::vector<std::string> {"Lexigrid.ini"}));
 }
 
 TEST_F(ProfileReliabilityTest, TemporaryFilesOfAKilledWriterAreRemovedByTheNextWrite)
@@ -166,8 +175,7 @@ TEST_F(ProfileReliabilityTest, TemporaryFilesOfAKilledWriterAreRemovedByTheNextW
     WriteBytes(m_home.SettingsPath().parent_path() / ".Lexigrid.ini.tmp-AbC123", "[Level]\nlev");
     WriteBytes(m_home.SettingsPath().parent_path() / "Lexigrid.ini.bak", "kept");
     CProfileFile::WriteString("Level", "level", "4", kIni);
-    EXPECT_EQ(FilesBesideTheSettings(),
-              (std::vector<std::string> {"Lexigrid.ini", "Lexigrid.ini.bak", "Lexigrid.ini.lock"}));
+    EXPECT_EQ(FilesBesideTheSettings(), (std::vector<std::string> {"Lexigrid.ini", "Lexigrid.ini.bak"}));
 }
 
 TEST_F(ProfileReliabilityTest, AWriterKilledAtAnyMomentLeavesAWholeDictionary)

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 TEST(ScoreText, ScoresAreWrittenWithFiveSignificantDigits)
 {
@@ -53,4 +56,51 @@ TEST(ScoreText, TheUsersLocaleDoesNotChangeTheDecimalPoint)
     EXPECT_EQ(FormatScore(12.5f), "12.5");
     EXPECT_FLOAT_EQ(ParseScore("12.5"), 12.5f);
     std::setlocale(LC_NUMERIC, "C");
+}
+
+namespace {
+
+// The C library's reading of a score text, in the float that a score is: a value beyond the
+// largest float is infinite and one below the smallest is zero, each with its sign.
+float AsTheCLibraryReadsIt(const std::string& text)
+{
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::fabs(value) > FLT_MAX)
+        return std::copysign(HUGE_VALF, static_cast<float>(value));
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+// Texts whose digits alone misjudge their size: many zeros before a large exponent, or many
+// digits before a negative one.
+TEST(ScoreText, ANumberOutOfRangeIsJudgedByItsValueAsTheCLibraryJudgesIt)
+{
+    const std::string zeros(400, '0');
+    const std::string digits = "12345678901234567890";
+    const std::string texts[] = {
+        "0." + zeros + "1e+400",
+        "0." + zeros + "1e+10",
+        "-0." + zeros + "5e+350",
+        "1" + zeros + "e-10",
+        "1" + zeros + "e-400",
+        "-1" + zeros + "e-399",
+        "1" + zeros + "e-500",
+        zeros + "1e-400",
+        zeros + "7e+300",
+        digits + digits + "e-330",
+        digits + digits + "e+300",
+        "0.000" + digits + "e-320",
+        "1e99999999999999999999",
+        "1e-99999999999999999999",
+        "0." + zeros + "e+999",
+        "-0e-999",
+        "9" + zeros + "." + zeros + "e-300",
+    };
+    for (const std::string& text : texts) {
+        const float expected = AsTheCLibraryReadsIt(text);
+        const float read = ParseScore(text.c_str());
+        EXPECT_EQ(read, expected) << text.substr(0, 40) << "... (" << text.size() << " characters)";
+        EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text.substr(0, 40);
+    }
 }

@@ -5,6 +5,7 @@
 #include "CWordDictionary.h"
 #include "DialogTestFixture.h"
 #include "FileBytes.h"
+#include "FullDisk.h"
 #include "RowName.h"
 #include "resource.h"
 
@@ -180,6 +181,39 @@ TEST_F(AddWordDlgTest, AWordConfirmedWithYesIsStoredAsTypedInTheNextSlotAndTheFi
     EXPECT_EQ(StoredIn("Word3"), (std::vector<CString>{"cat", "Bob"}));
     EXPECT_EQ(StoredIn("Word40"), (std::vector<CString>{"Tram"}));
     EXPECT_EQ(dlg.m_word, "");
+}
+
+TEST_F(AddWordDlgTest, AWordThatCouldNotBeSavedIsReportedAndStaysInTheFieldForAnotherTry)
+{
+    Store({"cat"});
+    const std::string before = DictionaryBytes();
+    FullDisk disk;
+    CAddWordDlg dlg;
+    ModalAnswerer answers;
+    answers
+        .Dialog(kAddCaption,
+                [&](QWidget* window) {
+                    ModalAnswerer::Type(window, "plane");
+                    ModalAnswerer::Press(window, Qt::Key_Return);
+                    EXPECT_TRUE(window->isVisible());
+                    EXPECT_EQ(Edit(window, IDC_NEW_WORD)->text(), "plane");
+                    EXPECT_EQ(FocusId(), IDC_NEW_WORD);
+                    EXPECT_EQ(DictionaryBytes(), before);
+                    disk.Free();
+                    ModalAnswerer::Press(window, Qt::Key_Return);
+                    EXPECT_EQ(Edit(window, IDC_NEW_WORD)->text(), "");
+                    ModalAnswerer::Press(window, Qt::Key_Escape);
+                })
+        .MessageBox("Confirm", Question("plane"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Yes)
+        .MessageBox("Lexigrid", FullDisk::Message("The new word", m_home.DictionaryPath()), QMessageBox::Warning,
+                    QMessageBox::Ok, QMessageBox::Ok)
+        .MessageBox("Confirm", Question("plane"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Yes);
+
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(StoredIn("Word50"), (std::vector<CString>{"plane"}));
 }
 
 TEST_F(AddWordDlgTest, TheExactTextAlreadyStoredIsRefusedAsARepeatButTheSameLettersInAnotherCaseAreAdded)
@@ -358,6 +392,34 @@ TEST_F(DeleteWordDlgTest, DeletingCatRemovesOnlyTheSlotThatHoldsCatAndOnlyItsEnt
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(StoredIn("Word3"), (std::vector<CString>{"cat", "dog"}));
     EXPECT_EQ(CWordDictionary().GetWord("Word3", 3, "*"), "") << "the last slot is emptied, its key kept";
+}
+
+TEST_F(DeleteWordDlgTest, ADeletionThatCouldNotBeSavedIsReportedAndTheEntryStays)
+{
+    Store({"cat", "dog"});
+    const std::string before = DictionaryBytes();
+    FullDisk disk;
+    CDeleteWordDlg dlg;
+    ModalAnswerer answers;
+    answers
+        .Dialog(kDeleteCaption,
+                [&](QWidget* window) {
+                    ChooseEntry(window, "cat");
+                    ModalAnswerer::Press(window, Qt::Key_Return);
+                    EXPECT_EQ(Entries(window), (QStringList{"cat", "dog"}));
+                    EXPECT_EQ(WordList(window)->currentText(), "cat");
+                    EXPECT_EQ(DictionaryBytes(), before);
+                    disk.Free();
+                    ModalAnswerer::Press(window, Qt::Key_Return);
+                    EXPECT_EQ(Entries(window), (QStringList{"dog"}));
+                    ModalAnswerer::Press(window, Qt::Key_Escape);
+                })
+        .MessageBox("Lexigrid", FullDisk::Message("The deletion of the word", m_home.DictionaryPath()),
+                    QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(StoredIn("Word3"), (std::vector<CString>{"dog"}));
 }
 
 TEST_F(DeleteWordDlgTest, DeletingTheLastWordOfAGroupTakesItOffTheListAndLeavesTheGroupEmpty)

@@ -2,6 +2,7 @@
 // and the Best Scores dialog that follow, and the board that stays.
 #include "BoardPicture.h"
 #include "FileBytes.h"
+#include "FullDisk.h"
 #include "LevelSetting.h"
 #include "PlayTestFixture.h"
 
@@ -48,6 +49,30 @@ TEST_F(GameEndTest, AWinWithTheFirstGuessAnnouncesTheScoreThatEntersTheTableWith
     const CHighScoreTable table = StoredTable();
     EXPECT_EQ(table.m_entries[0].strName, "Ann     ");
     EXPECT_EQ(table.m_entries[0].fScore, 95.0f);
+}
+
+TEST_F(GameEndTest, AHighScoreThatCouldNotBeSavedIsReportedAndNotShownAmongTheBestScores)
+{
+    CHighScoreTable().Insert("Al", 50.0f);
+    FullDisk disk;
+    disk.Free();
+    PlayAgainst("Lexis", [&disk](QWidget* window) {
+        disk.Fill();
+        Guess(window, "lexis");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectWin("95.");
+    ExpectNameTyped("Ann");
+    m_answers.MessageBox("Lexigrid", FullDisk::Message("Your high score", m_home.SettingsPath()),
+                         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    ExpectBestScores([](QWidget* best) {
+        ExpectTopRow(best, "Al      ", "50.");
+        EXPECT_EQ(Field(best, IDC_BEST_NAME2)->text(), "Idiot");
+    });
+    RunProgram();
+    const CHighScoreTable table = StoredTable();
+    EXPECT_EQ(table.m_entries[0].strName, "Al      ");
+    EXPECT_EQ(table.m_entries[1].strName, "Idiot");
 }
 
 TEST_F(GameEndTest, EarlierRowsEnteredWithoutAPauseCountOnceInTheAnnouncedAndTheRecordedScore)

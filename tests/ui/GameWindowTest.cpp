@@ -2,6 +2,7 @@
 // system menu, the dialog commands and the hidden guess field, driven with real keys and clicks.
 #include "CMenu.h"
 #include "CWordDictionary.h"
+#include "FullDisk.h"
 #include "GameTestFixture.h"
 #include "LevelSetting.h"
 #include "RowName.h"
@@ -92,6 +93,22 @@ TEST_F(GameWindowTest, LevelRefusedForItsRangeThenEscapeStoresAndUsesZero)
     });
     RunGame();
     EXPECT_EQ(LoadLevel(), 0);
+}
+
+TEST_F(GameWindowTest, ALevelThatCouldNotBeSavedIsReportedAndStillUsedForThisRun)
+{
+    const FullDisk disk;
+    ChooseLevelByTyping("3");
+    m_answers.MessageBox("Lexigrid", FullDisk::Message("The difficulty level", m_home.SettingsPath()),
+                         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [this](QWidget* window) {
+        EXPECT_EQ(Game().m_game.m_level, 3);
+        EXPECT_TRUE(Game().m_game.m_inProgress) << "the game goes on";
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunGame();
+    EXPECT_FALSE(std::filesystem::exists(m_home.SettingsPath()));
 }
 
 TEST_F(GameWindowTest, NewDuringAGameAnsweredNoChangesNothingAndYesStartsAnother)

@@ -4,6 +4,7 @@
 #include "CHighScoreDlg.h"
 #include "CHighScoreTable.h"
 #include "DialogTestFixture.h"
+#include "FullDisk.h"
 #include "RowName.h"
 #include "resource.h"
 
@@ -178,6 +179,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::function<void(QWidget*)>>& info) {
         return std::string(info.index == 0 ? "Click" : "AltR");
     });
+
+TEST_F(BestScoresDlgTest, AResetThatCouldNotBeSavedIsReportedAndTheStoredRowsStayShown)
+{
+    StoreAnnWithTwelveAndAHalf();
+    const std::string before = SettingsBytes();
+    FullDisk disk;
+    CBestScoresDlg dlg;
+    ModalAnswerer answers;
+    answers
+        .Dialog("",
+                [&](QWidget* window) {
+                    Click(window, IDC_RESET_SCORES);
+                    EXPECT_TRUE(window->isVisible());
+                    ExpectRows(window, kAfterAnn);
+                    ModalAnswerer::Press(window, Qt::Key_Escape);
+                })
+        .MessageBox("Lexigrid", FullDisk::Message("The reset of the best scores", m_home.SettingsPath()),
+                    QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(SettingsBytes(), before);
+}
 
 struct ClosingWay {
     const char* name;
