@@ -2,6 +2,7 @@
 
 #include "PictureImages.h"
 #include "QtText.h"
+#include "WindowPicture.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -38,6 +39,13 @@ QPen QtPenOf(const CPen& pen)
 
 } // namespace
 
+struct CDC::Painting {
+    explicit Painting(WindowPicture& onto) : picture(onto), painter(&onto.Surface()) {}
+
+    WindowPicture& picture;
+    QPainter painter;
+};
+
 CDC::CDC() : m_defaultPen(PS_SOLID, 1, RGB(0, 0, 0)), m_defaultBrush(RGB(255, 255, 255))
 {
     m_pen = &m_defaultPen;
@@ -46,37 +54,52 @@ CDC::CDC() : m_defaultPen(PS_SOLID, 1, RGB(0, 0, 0)), m_defaultBrush(RGB(255, 25
 
 CDC::~CDC()
 {
-    End();
+    EndAndShow();
 }
 
-void CDC::Begin(QImage& surface, const QRegion& clip, const QFont& font)
+void CDC::BeginRepaint(WindowPicture& picture)
 {
-    End();
-    m_painter = std::make_unique<QPainter>(&surface);
-    m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setClipRegion(clip);
-    m_painter->setFont(font);
+    Begin(picture, true);
+}
+
+void CDC::BeginOnWholeArea(WindowPicture& picture)
+{
+    Begin(picture, false);
+}
+
+void CDC::Begin(WindowPicture& picture, bool repaint)
+{
+    EndAndShow();
+    const QRegion clip = repaint ? picture.TakeInvalidRegion() : QRegion(picture.Rect());
+    m_painting = std::make_unique<Painting>(picture);
+    QPainter& painter = m_painting->painter;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRegion(clip);
+    painter.setFont(picture.Font());
     ApplyPen();
     ApplyBrush();
 }
 
-void CDC::End()
+void CDC::EndAndShow()
 {
-    if (m_painter)
-        m_painter->end();
-    m_painter.reset();
+    if (!m_painting)
+        return;
+    m_painting->painter.end();
+    WindowPicture& picture = m_painting->picture;
+    m_painting.reset();
+    picture.Show();
 }
 
 void CDC::ApplyPen()
 {
-    if (m_painter)
-        m_painter->setPen(QtPenOf(*m_pen));
+    if (m_painting)
+        m_painting->painter.setPen(QtPenOf(*m_pen));
 }
 
 void CDC::ApplyBrush()
 {
-    if (m_painter)
-        m_painter->setBrush(ColourOf(m_brush->Colour()));
+    if (m_painting)
+        m_painting->painter.setBrush(ColourOf(m_brush->Colour()));
 }
 
 CPen* CDC::SelectObject(CPen* pen)
@@ -97,18 +120,10 @@ CBrush* CDC::SelectObject(CBrush* brush)
 
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    if (!m_painter)
+    if (!m_painting)
         return FALSE;
-    m_painter->drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), ellipseWidth / 2.0,
+    m_painting->painter.drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), ellipseWidth / 2.0,
                                ellipseHeight / 2.0);
-    return TRUE;
-}
-
-BOOL CDC::Rectangle(int left, int top, int right, int bottom)
-{
-    if (!m_painter)
-        return FALSE;
-    m_painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
     return TRUE;
 }
 
@@ -121,17 +136,17 @@ POINT CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    if (!m_painter)
+    if (!m_painting)
         return FALSE;
     const POINT from = m_position;
     if (m_pen->Width() > 1) {
-        m_painter->drawLine(from.x, from.y, x, y);
+        m_painting->painter.drawLine(from.x, from.y, x, y);
     } else if (from.x != x || from.y != y) {
         // A thin line covers whole pixels, from its first one up to, but not including, its last;
         // drawn through the pixel centres, it covers the same logical pixels at any pixel density.
         const int stepX = (x > from.x) - (x < from.x);
         const int stepY = (y > from.y) - (y < from.y);
-        m_painter->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(x - stepX + 0.5, y - stepY + 0.5));
+        m_painting->painter.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(x - stepX + 0.5, y - stepY + 0.5));
     }
     m_position = {x, y};
     return TRUE;
@@ -139,16 +154,16 @@ BOOL CDC::LineTo(int x, int y)
 
 BOOL CDC::TextOut(int x, int y, const char* text, int count)
 {
-    if (!m_painter || !text)
+    if (!m_painting || !text)
         return FALSE;
     const QString qtText = ToQt(CString(text, count));
-    const QFontMetrics metrics(m_painter->font());
+    const QFontMetrics metrics(m_painting->painter.font());
     if (m_bkMode == OPAQUE)
-        m_painter->fillRect(QRect(x, y, metrics.horizontalAdvance(qtText), metrics.height()), ColourOf(m_bkColour));
-    m_painter->save();
-    m_painter->setPen(ColourOf(m_textColour));
-    m_painter->drawText(QPoint(x, y + metrics.ascent()), qtText);
-    m_painter->restore();
+        m_painting->painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtText), metrics.height()), Qt::white);
+    m_painting->painter.save();
+    m_painting->painter.setPen(Qt::black);
+    m_painting->painter.drawText(QPoint(x, y + metrics.ascent()), qtText);
+    m_painting->painter.restore();
     return TRUE;
 }
 
@@ -159,8 +174,8 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
 {
-    if (m_painter)
-        m_painter->fillRect(QRect(x, y, cx, cy), ColourOf(colour));
+    if (m_painting)
+        m_painting->painter.fillRect(QRect(x, y, cx, cy), ColourOf(colour));
 }
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
@@ -171,9 +186,9 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
 
 BOOL CDC::DrawIcon(int x, int y, HICON icon)
 {
-    if (!m_painter || !icon)
+    if (!m_painting || !icon)
         return FALSE;
-    m_painter->drawImage(QPoint(x, y), icon->large);
+    m_painting->painter.drawImage(QPoint(x, y), icon->large);
     return TRUE;
 }
 
@@ -184,16 +199,3 @@ int CDC::SetBkMode(int mode)
     return previous;
 }
 
-COLORREF CDC::SetTextColor(COLORREF colour)
-{
-    const COLORREF previous = m_textColour;
-    m_textColour = colour;
-    return previous;
-}
-
-COLORREF CDC::SetBkColor(COLORREF colour)
-{
-    const COLORREF previous = m_bkColour;
-    m_bkColour = colour;
-    return previous;
-}

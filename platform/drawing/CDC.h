@@ -9,10 +9,7 @@
 
 #include <memory>
 
-class QPainter;
-class QImage;
-class QRegion;
-class QFont;
+class WindowPicture;
 
 typedef struct HDC__* HDC;
 
@@ -24,14 +21,12 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     HDC GetSafeHdc() { return reinterpret_cast<HDC>(this); }
-    static CDC* FromHandle(HDC hdc) { return reinterpret_cast<CDC*>(hdc); }
 
     // Each gives back the object selected before.
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
 
     BOOL RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
-    BOOL Rectangle(int left, int top, int right, int bottom);
     POINT MoveTo(int x, int y);
     // Draws from the current position up to, not including, the end point, which becomes current.
     BOOL LineTo(int x, int y);
@@ -42,28 +37,29 @@ public:
     void FillSolidRect(LPCRECT rect, COLORREF colour);
     BOOL DrawIcon(int x, int y, HICON icon);
 
+    // Text in black; an OPAQUE background fills its cell with white first.
     int SetBkMode(int mode);
-    int GetBkMode() const { return m_bkMode; }
-    COLORREF SetTextColor(COLORREF colour);
-    COLORREF GetTextColor() const { return m_textColour; }
-    COLORREF SetBkColor(COLORREF colour);
 
 protected:
-    // Starts drawing on the picture, limited to clip, with the window's font.
-    void Begin(QImage& surface, const QRegion& clip, const QFont& font);
-    void End();
+    // Starts drawing on a window's picture with the window's font: a repaint draws on the part
+    // that waits for it (erased first when asked), any other device context on the whole area.
+    void BeginRepaint(WindowPicture& picture);
+    void BeginOnWholeArea(WindowPicture& picture);
+    // Ends the drawing and shows what it drew.
+    void EndAndShow();
 
 private:
+    struct Painting;
+
+    void Begin(WindowPicture& picture, bool repaint);
     void ApplyPen();
     void ApplyBrush();
 
-    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<Painting> m_painting; // while drawing
     CPen m_defaultPen;
     CBrush m_defaultBrush;
     CPen* m_pen;
     CBrush* m_brush;
     POINT m_position = {0, 0};
     int m_bkMode = OPAQUE;
-    COLORREF m_textColour = RGB(0, 0, 0);
-    COLORREF m_bkColour = RGB(255, 255, 255);
 };

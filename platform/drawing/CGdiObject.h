@@ -7,7 +7,6 @@ class CGdiObject {
 public:
     virtual ~CGdiObject() = default;
     BOOL DeleteObject();
-    bool IsCreated() const { return m_created; }
 
 protected:
     bool m_created = false;

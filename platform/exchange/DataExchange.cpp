@@ -2,10 +2,12 @@
 
 #include "CWinApp.h"
 #include "CWnd.h"
+#include "ExpectFound.h"
 
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -17,19 +19,10 @@ std::string Trimmed(const CString& text)
     return copy.str();
 }
 
-bool ParseInteger(const CString& text, int& value)
-{
-    std::string digits = Trimmed(text);
-    if (!digits.empty() && digits[0] == '+')
-        digits.erase(0, 1);
-    if (digits.empty() || digits == "-")
-        return false;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    return error == std::errc() && stop == end;
-}
-
-bool ParseFloat(const CString& text, float& value)
+// An optional sign and decimal digits, blanks around them allowed; a float also takes a fraction
+// and an exponent.
+template <class Number>
+bool ParseNumber(const CString& text, Number& value)
 {
     std::string number = Trimmed(text);
     if (!number.empty() && number[0] == '+')
@@ -37,17 +30,32 @@ bool ParseFloat(const CString& text, float& value)
     if (number.empty())
         return false;
     const char* end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);
-    return error == std::errc() && stop == end;
+    std::from_chars_result parsed{};
+    if constexpr (std::is_floating_point_v<Number>)
+        parsed = std::from_chars(number.data(), end, value, std::chars_format::general);
+    else
+        parsed = std::from_chars(number.data(), end, value);
+    return parsed.ec == std::errc() && parsed.ptr == end;
 }
 
-void Refuse(CDataExchange* pDX, const CString& message)
+CString FormatNumber(int value)
 {
-    AfxMessageBox(message, MB_ICONEXCLAMATION | MB_OK);
-    pDX->Fail();
+    return std::to_string(value).c_str();
 }
 
-} // namespace
+CString FormatNumber(float value)
+{
+    return FormatGeneralFloat(value);
+}
+
+// Notes the control that the next checks are about, and gives it.
+CWnd* PrepareCtrl(CDataExchange* pDX, int id, bool edit)
+{
+    pDX->m_idLastControl = id;
+    pDX->m_bEditLastControl = edit;
+    CWnd* control = pDX->m_pDlgWnd->GetDlgItem(id);
+    return ExpectFound(control, "control", id) ? control : nullptr;
+}
 
 CString NotAnIntegerMessage()
 {
@@ -70,6 +78,41 @@ CString TooManyCharsMessage(int maxChars)
     return CString("Please enter no more than ") + std::to_string(maxChars).c_str() + " characters.";
 }
 
+// Shows the message, puts the focus back on the last prepared control, selects its text and
+// throws.
+[[noreturn]] void Refuse(CDataExchange* pDX, const CString& message)
+{
+    AfxMessageBox(message, MB_ICONEXCLAMATION | MB_OK);
+    if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl)) {
+        control->SetFocus();
+        if (pDX->m_bEditLastControl)
+            control->SendMessage(EM_SETSEL, 0, -1);
+    }
+    throw CUserException();
+}
+
+// Whole numbers and floats alike: written in their own form, read back or refused with the
+// message that names what was expected.
+template <class Number>
+void ExchangeNumber(CDataExchange* pDX, int id, Number& value, const CString& refusal)
+{
+    CWnd* control = PrepareCtrl(pDX, id, true);
+    if (!control)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        control->SetWindowText(FormatNumber(value));
+        return;
+    }
+    CString text;
+    control->GetWindowText(text);
+    Number parsed{};
+    if (!ParseNumber(text, parsed))
+        Refuse(pDX, refusal);
+    value = parsed;
+}
+
+} // namespace
+
 CString FormatGeneralFloat(float value)
 {
     char buffer[32];
@@ -79,7 +122,7 @@ CString FormatGeneralFloat(float value)
 
 void DDX_Text(CDataExchange* pDX, int id, CString& value)
 {
-    CWnd* control = pDX->PrepareEditCtrl(id);
+    CWnd* control = PrepareCtrl(pDX, id, true);
     if (!control)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -90,41 +133,17 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value)
 
 void DDX_Text(CDataExchange* pDX, int id, int& value)
 {
-    CWnd* control = pDX->PrepareEditCtrl(id);
-    if (!control)
-        return;
-    if (!pDX->m_bSaveAndValidate) {
-        control->SetWindowText(std::to_string(value).c_str());
-        return;
-    }
-    CString text;
-    control->GetWindowText(text);
-    int parsed = 0;
-    if (!ParseInteger(text, parsed))
-        Refuse(pDX, NotAnIntegerMessage());
-    value = parsed;
+    ExchangeNumber(pDX, id, value, NotAnIntegerMessage());
 }
 
 void DDX_Text(CDataExchange* pDX, int id, float& value)
 {
-    CWnd* control = pDX->PrepareEditCtrl(id);
-    if (!control)
-        return;
-    if (!pDX->m_bSaveAndValidate) {
-        control->SetWindowText(FormatGeneralFloat(value));
-        return;
-    }
-    CString text;
-    control->GetWindowText(text);
-    float parsed = 0.0f;
-    if (!ParseFloat(text, parsed))
-        Refuse(pDX, NotANumberMessage());
-    value = parsed;
+    ExchangeNumber(pDX, id, value, NotANumberMessage());
 }
 
 void DDX_CBString(CDataExchange* pDX, int id, CString& value)
 {
-    CWnd* control = pDX->PrepareCtrl(id);
+    CWnd* control = PrepareCtrl(pDX, id, false);
     if (!control)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -143,7 +162,8 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars)
             Refuse(pDX, TooManyCharsMessage(maxChars));
         return;
     }
-    if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl))
+    CWnd* control = pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl);
+    if (ExpectFound(control, "control", pDX->m_idLastControl))
         control->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
 }
 

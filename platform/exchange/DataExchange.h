@@ -1,5 +1,6 @@
 // The data-exchange routines: text, whole numbers and floats between members and controls,
-// the combo box's text, and the length and range checks with their standard messages.
+// the combo box's text, and the length and range checks with their standard messages. Each names
+// a control of the template: an id without one is the program's mistake (see ExpectFound.h).
 #pragma once
 
 #include "CDataExchange.h"
@@ -15,10 +16,5 @@ void DDX_CBString(CDataExchange* pDX, int id, CString& value);
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
 
-// The texts of the standard messages.
-CString NotAnIntegerMessage();
-CString NotANumberMessage();
-CString IntegerRangeMessage(int minValue, int maxValue);
-CString TooManyCharsMessage(int maxChars);
 // The general form of a float with six significant digits, as "%g" gives it.
 CString FormatGeneralFloat(float value);

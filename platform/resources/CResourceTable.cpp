@@ -1,5 +1,7 @@
 #include "CResourceTable.h"
 
+#include "ExpectFound.h"
+
 #include <map>
 
 namespace {
@@ -19,11 +21,11 @@ void AddAll(const std::vector<Resource>& resources)
 }
 
 template <class Resource>
-const Resource* Find(UINT id)
+const Resource* Find(UINT id, const char* what)
 {
     const auto& table = TableOf<Resource>();
     const auto found = table.find(id);
-    return found == table.end() ? nullptr : found->second;
+    return ExpectFound(found != table.end(), what, id) ? found->second : nullptr;
 }
 
 } // namespace
@@ -34,14 +36,14 @@ void CResourceTable::AddStrings(const std::vector<STRINGRESOURCE>& strings) { Ad
 void CResourceTable::AddIcons(const std::vector<ICONRESOURCE>& icons) { AddAll(icons); }
 void CResourceTable::AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps) { AddAll(bitmaps); }
 
-const DIALOGRESOURCE* CResourceTable::FindDialog(UINT id) { return Find<DIALOGRESOURCE>(id); }
-const MENURESOURCE* CResourceTable::FindMenu(UINT id) { return Find<MENURESOURCE>(id); }
-const ICONRESOURCE* CResourceTable::FindIcon(UINT id) { return Find<ICONRESOURCE>(id); }
-const BITMAPRESOURCE* CResourceTable::FindBitmap(UINT id) { return Find<BITMAPRESOURCE>(id); }
+const DIALOGRESOURCE* CResourceTable::FindDialog(UINT id) { return Find<DIALOGRESOURCE>(id, "dialog template"); }
+const MENURESOURCE* CResourceTable::FindMenu(UINT id) { return Find<MENURESOURCE>(id, "menu"); }
+const ICONRESOURCE* CResourceTable::FindIcon(UINT id) { return Find<ICONRESOURCE>(id, "icon"); }
+const BITMAPRESOURCE* CResourceTable::FindBitmap(UINT id) { return Find<BITMAPRESOURCE>(id, "bitmap"); }
 
 BOOL CResourceTable::LoadString(UINT id, CString& text)
 {
-    const STRINGRESOURCE* found = Find<STRINGRESOURCE>(id);
+    const STRINGRESOURCE* found = Find<STRINGRESOURCE>(id, "string");
     if (!found)
         return FALSE;
     text = found->text;

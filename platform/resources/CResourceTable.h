@@ -13,11 +13,12 @@ public:
     static void AddIcons(const std::vector<ICONRESOURCE>& icons);
     static void AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps);
 
-    // nullptr when there is no such resource.
+    // An id that names no resource is the program's mistake (see ExpectFound.h); a release build
+    // gives nullptr.
     static const DIALOGRESOURCE* FindDialog(UINT id);
     static const MENURESOURCE* FindMenu(UINT id);
     static const ICONRESOURCE* FindIcon(UINT id);
     static const BITMAPRESOURCE* FindBitmap(UINT id);
-    // FALSE, leaving text alone, when the string table has no such string.
+    // Likewise for a missing string: FALSE in a release build, leaving text alone.
     static BOOL LoadString(UINT id, CString& text);
 };

@@ -1,19 +1,14 @@
 #include "CClientDC.h"
 
-#include "CWnd.h"
-#include "ClientArea.h"
+#include "CWndPrivate.h"
 
-CClientDC::CClientDC(CWnd* wnd) : m_wnd(wnd)
+CClientDC::CClientDC(CWnd* wnd)
 {
-    if (ClientArea* client = wnd ? wnd->m_client : nullptr) {
-        QImage& surface = client->Surface();
-        Begin(surface, QRegion(QRect(QPoint(0, 0), client->size())), client->font());
-    }
+    if (WindowPicture* picture = wnd ? CWndPrivate::Of(*wnd).Picture() : nullptr)
+        BeginOnWholeArea(*picture);
 }
 
 CClientDC::~CClientDC()
 {
-    End();
-    if (ClientArea* client = m_wnd ? m_wnd->m_client : nullptr)
-        client->ShowSurface();
+    EndAndShow();
 }

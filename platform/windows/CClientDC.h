@@ -9,7 +9,4 @@ class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* wnd);
     ~CClientDC() override;
-
-private:
-    CWnd* m_wnd;
 };

@@ -1,6 +1,6 @@
-// One run of data exchange between a window's members and its controls. A failed check shows
-// its message, gives the focus back to the control and throws CUserException, which
-// UpdateData turns into FALSE.
+// One run of data exchange between a window's members and its controls, as UpdateData starts it
+// and the DDX_ and DDV_ routines (DataExchange.h) carry it out. A failed check throws
+// CUserException, which UpdateData turns into FALSE.
 #pragma once
 
 #include "WinDefs.h"
@@ -13,14 +13,9 @@ class CDataExchange {
 public:
     CDataExchange(CWnd* dlgWnd, BOOL bSaveAndValidate) : m_pDlgWnd(dlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
 
-    // Notes the control that the next checks are about, and gives it.
-    CWnd* PrepareEditCtrl(int id);
-    CWnd* PrepareCtrl(int id);
-    // Puts the focus back on the last prepared control, selects its text and throws.
-    [[noreturn]] void Fail();
-
     CWnd* m_pDlgWnd;
     BOOL m_bSaveAndValidate;
+    // The control that the next checks are about, and whether it is an edit control.
     int m_idLastControl = 0;
     bool m_bEditLastControl = false;
 };

@@ -2,8 +2,9 @@
 
 #include "CResourceTable.h"
 #include "CWinApp.h"
+#include "CWndPrivate.h"
 #include "ClientArea.h"
-#include "DialogWindow.h"
+#include "ExpectFound.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -30,11 +31,11 @@ CDialog::~CDialog()
 
 CWnd* CDialog::OwnerWindow() const
 {
-    if (m_pParentWnd && m_pParentWnd->GetWidget())
+    if (CWndPrivate::WidgetOf(m_pParentWnd))
         return m_pParentWnd;
     CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->m_pMainWnd : nullptr;
-    return (main && main != this && main->GetWidget()) ? main : nullptr;
+    return (main != this && CWndPrivate::WidgetOf(main)) ? main : nullptr;
 }
 
 INT_PTR CDialog::DoModal()
@@ -44,7 +45,8 @@ INT_PTR CDialog::DoModal()
         return -1;
     CWnd* owner = OwnerWindow();
     CreateFromTemplate(*resource, owner);
-    m_window->setWindowModality(Qt::ApplicationModal);
+    DialogWindow* window = CWndPrivate::Of(*this).window;
+    window->setWindowModality(Qt::ApplicationModal);
     m_ended = false;
     m_nModalResult = -1;
 
@@ -53,13 +55,13 @@ INT_PTR CDialog::DoModal()
     if (!m_ended) {
         PlaceOverOwner(owner);
         CWnd* focus = m_logicalFocus;
-        m_window->show();
-        m_window->activateWindow();
-        m_window->raise();
+        window->show();
+        window->activateWindow();
+        window->raise();
         if (focus)
             focus->SetFocus();
         else
-            m_client->setFocus(Qt::ActiveWindowFocusReason);
+            CWndPrivate::Of(*this).client->setFocus(Qt::ActiveWindowFocusReason);
         RunModalLoop();
     }
 
@@ -71,32 +73,35 @@ INT_PTR CDialog::DoModal()
 void CDialog::RunModalLoop()
 {
     QEventLoop loop;
-    m_loop = &loop;
+    CWndPrivate& parts = CWndPrivate::Of(*this);
+    parts.modalLoop = &loop;
     loop.exec(QEventLoop::DialogExec);
-    m_loop = nullptr;
+    parts.modalLoop = nullptr;
 }
 
 void CDialog::EndDialog(int nResult)
 {
     m_nModalResult = nResult;
     m_ended = true;
-    if (m_window)
-        m_window->hide();
-    if (m_loop)
-        m_loop->exit();
+    CWndPrivate& parts = CWndPrivate::Of(*this);
+    if (parts.window)
+        parts.window->hide();
+    if (parts.modalLoop)
+        parts.modalLoop->exit();
 }
 
 void CDialog::PlaceOverOwner(CWnd* owner)
 {
-    QRect frame(QPoint(0, 0), m_window->size());
+    DialogWindow* window = CWndPrivate::Of(*this).window;
+    QRect frame(QPoint(0, 0), window->size());
     QRect area;
-    if (owner && owner->GetWidget() && owner->GetWidget()->isVisible())
-        area = owner->GetWidget()->geometry();
+    if (QWidget* ownerWidget = CWndPrivate::WidgetOf(owner); ownerWidget && ownerWidget->isVisible())
+        area = ownerWidget->geometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isValid())
         frame.moveCenter(area.center());
-    m_window->move(frame.topLeft());
+    window->move(frame.topLeft());
 }
 
 BOOL CDialog::OnInitDialog()
@@ -166,7 +171,7 @@ void CDialog::GotoDlgCtrl(CWnd* control)
 
 void CDialog::FocusDlgItem(int id)
 {
-    if (CWnd* control = GetDlgItem(id))
+    if (CWnd* control = GetDlgItem(id); ExpectFound(control, "control", id))
         SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->GetSafeHwnd()), TRUE);
 }
 

@@ -9,7 +9,8 @@ public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
 
-    // IDOK, IDCANCEL or what EndDialog was given; -1 when the template is missing.
+    // IDOK, IDCANCEL or what EndDialog was given; -1 when the template is missing (which a
+    // debug build does not let pass).
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
     // Focus moves of the dialog manager (the work of WM_NEXTDLGCTL).
@@ -17,10 +18,8 @@ public:
     void NextDlgCtrl();
     void PrevDlgCtrl();
     // Sends WM_NEXTDLGCTL for the control with this id, as a dialog does to give the focus back
-    // to a field whose input it refused; nothing happens when the template has no such control.
+    // to a field whose input it refused.
     void FocusDlgItem(int id);
-
-    UINT GetTemplateId() const { return m_nIDTemplate; }
 
 protected:
     virtual BOOL OnInitDialog();
@@ -41,5 +40,4 @@ private:
 
     INT_PTR m_nModalResult = -1;
     bool m_ended = false;
-    class QEventLoop* m_loop = nullptr;
 };

@@ -1,44 +1,45 @@
 #include "CMenu.h"
 
-#include "CWnd.h"
+#include "CMenuPrivate.h"
 #include "QtText.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
-CMenu::CMenu(CWnd* wnd, QMenu* menu) : m_wnd(wnd), m_menu(menu) {}
-
-CMenu::CMenu(CWnd* wnd, QMenuBar* menuBar) : m_wnd(wnd), m_menuBar(menuBar) {}
+CMenu::CMenu(std::unique_ptr<CMenuPrivate> menu) : m_private(std::move(menu)) {}
 
 CMenu::~CMenu() = default;
 
+QList<QAction*> CMenuPrivate::Actions() const
+{
+    return popup ? popup->actions() : bar->actions();
+}
+
 BOOL CMenu::AppendMenuA(UINT flags, UINT_PTR id, const char* text)
 {
-    if (!m_menu)
+    QMenu* popup = m_private->popup;
+    if (!popup)
         return FALSE;
     if (flags & MF_SEPARATOR) {
-        m_menu->addSeparator();
+        popup->addSeparator();
         return TRUE;
     }
-    QAction* action = m_menu->addAction(ToQt(text));
+    QAction* action = popup->addAction(ToQt(text));
     action->setData(static_cast<qulonglong>(id));
     action->setEnabled(!(flags & MF_GRAYED));
-    CWnd* wnd = m_wnd;
-    QObject::connect(action, &QAction::triggered, [wnd, id] {
-        wnd->SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(id), 0);
-    });
+    CMenuPrivate::SystemCommand choose = m_private->choose;
+    QObject::connect(action, &QAction::triggered, [choose, id] { choose(static_cast<UINT>(id)); });
     return TRUE;
 }
 
 int CMenu::GetMenuItemCount() const
 {
-    const QList<QAction*> actions = m_menu ? m_menu->actions() : m_menuBar->actions();
-    return static_cast<int>(actions.size());
+    return static_cast<int>(m_private->Actions().size());
 }
 
 CString CMenu::GetMenuString(int position) const
 {
-    const QList<QAction*> actions = m_menu ? m_menu->actions() : m_menuBar->actions();
+    const QList<QAction*> actions = m_private->Actions();
     if (position < 0 || position >= actions.size())
         return CString();
     return FromQt(actions[position]->text());
@@ -46,7 +47,7 @@ CString CMenu::GetMenuString(int position) const
 
 UINT CMenu::GetMenuItemID(int position) const
 {
-    const QList<QAction*> actions = m_menu ? m_menu->actions() : m_menuBar->actions();
+    const QList<QAction*> actions = m_private->Actions();
     if (position < 0 || position >= actions.size() || actions[position]->isSeparator())
         return 0;
     return static_cast<UINT>(actions[position]->data().toULongLong());

@@ -5,32 +5,25 @@
 #include "CString.h"
 #include "WinDefs.h"
 
-class QMenu;
-class QMenuBar;
-class CWnd;
+#include <memory>
+
+class CMenuPrivate;
 
 class CMenu {
 public:
-    // A system menu of wnd.
-    CMenu(CWnd* wnd, QMenu* menu);
-    // The menu bar of wnd.
-    CMenu(CWnd* wnd, QMenuBar* menuBar);
+    // The window makes its menus; see CMenuPrivate.h.
+    explicit CMenu(std::unique_ptr<CMenuPrivate> menu);
     ~CMenu();
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;
 
     BOOL AppendMenuA(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
-    BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr) { return AppendMenuA(flags, id, text); }
     int GetMenuItemCount() const;
     // The text of the item at a position, or the empty text for a separator.
     CString GetMenuString(int position) const;
     UINT GetMenuItemID(int position) const; // 0 for a separator
 
-    QMenu* GetQMenu() const { return m_menu; }
-    QMenuBar* GetQMenuBar() const { return m_menuBar; }
-
 private:
-    CWnd* m_wnd;
-    QMenu* m_menu = nullptr;
-    QMenuBar* m_menuBar = nullptr;
+    friend class CMenuPrivate;
+    std::unique_ptr<CMenuPrivate> m_private;
 };

@@ -1,20 +1,14 @@
 #include "CPaintDC.h"
 
-#include "CWnd.h"
-#include "ClientArea.h"
+#include "CWndPrivate.h"
 
-CPaintDC::CPaintDC(CWnd* wnd) : m_wnd(wnd)
+CPaintDC::CPaintDC(CWnd* wnd)
 {
-    if (ClientArea* client = wnd ? wnd->m_client : nullptr) {
-        QImage& surface = client->Surface();
-        const QRegion region = client->TakeInvalidRegion();
-        Begin(surface, region, client->font());
-    }
+    if (WindowPicture* picture = wnd ? CWndPrivate::Of(*wnd).Picture() : nullptr)
+        BeginRepaint(*picture);
 }
 
 CPaintDC::~CPaintDC()
 {
-    End();
-    if (ClientArea* client = m_wnd ? m_wnd->m_client : nullptr)
-        client->ShowSurface();
+    EndAndShow();
 }

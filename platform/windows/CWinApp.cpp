@@ -1,6 +1,6 @@
 #include "CWinApp.h"
 
-#include "CWnd.h"
+#include "CWndPrivate.h"
 #include "MessageBoxes.h"
 #include "PictureImages.h"
 #include "QtText.h"
@@ -61,16 +61,17 @@ int AfxMessageBox(const char* text, UINT type)
     if (caption.IsEmpty())
         caption = FromQt(QCoreApplication::applicationName());
     QWidget* owner = QApplication::activeModalWidget();
-    if (!owner && app && app->m_pMainWnd)
-        owner = app->m_pMainWnd->GetWidget();
+    if (!owner && app)
+        owner = CWndPrivate::WidgetOf(app->m_pMainWnd);
     return MessageBoxes::Show(owner, text, caption, type);
 }
 
-int AfxWinMain()
+int AfxWinMain(int argc, char** argv)
 {
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
+    QApplication application(argc, argv);
     // A dialog program does its whole work inside InitInstance and gives FALSE.
     if (app->InitInstance())
         QApplication::exec();

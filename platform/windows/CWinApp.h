@@ -39,5 +39,6 @@ CWinApp* AfxGetApp();
 inline void AfxEnableControlContainer() {}
 // A message box owned by the window that is active, captioned with the application's name.
 int AfxMessageBox(const char* text, UINT type = MB_OK);
-// Runs InitInstance of the application object; its exit code.
-int AfxWinMain();
+// The program's entry point: starts the windowing system with the command line, then runs
+// InitInstance of the application object; gives the program's exit code.
+int AfxWinMain(int argc, char** argv);

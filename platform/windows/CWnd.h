@@ -1,5 +1,6 @@
 // A window or a control: messages through the class's message map, data exchange, focus,
-// invalidation, device contexts, the system menu and message boxes; shown with Qt widgets.
+// invalidation, device contexts, the system menu and message boxes. Its widgets are Qt's, kept
+// in CWndPrivate, which only platform/ sees.
 #pragma once
 
 #include "CCmdTarget.h"
@@ -8,17 +9,13 @@
 #include "ResourceTypes.h"
 #include "WinDefs.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <memory>
 #include <vector>
 
 class CDC;
 class CMenu;
 class CDataExchange;
-class ClientArea;
-class DialogWindow;
+class CWndPrivate;
 
 class CWnd : public CCmdTarget {
 public:
@@ -33,18 +30,16 @@ public:
     static CWnd* FromHandle(HWND hWnd);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    // Posts the message to be sent once the current message has been handled.
-    void PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // The default processing of the message being handled.
     LRESULT Default();
 
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
+    // The control with this id, or nullptr when the template has none.
     CWnd* GetDlgItem(int id) const;
     int GetDlgCtrlID() const { return m_nID; }
-    CWnd* GetParent() const { return m_pParent; }
+    // These name a control of the template: an id without one is the program's mistake.
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    void SetDlgItemText(int id, const char* text);
     int GetDlgItemText(int id, CString& text) const;
 
     void SetWindowText(const char* text);
@@ -52,7 +47,6 @@ public:
     int GetWindowTextLength() const;
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
-    BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
     // Works for hidden controls too: a dialog keeps its own idea of the focus.
     CWnd* SetFocus();
@@ -61,7 +55,6 @@ public:
     void GetClientRect(RECT* rect) const;
 
     void InvalidateRect(LPCRECT rect, BOOL bErase = TRUE);
-    void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
     // Runs a pending repaint now.
     void UpdateWindow();
     // A device context on the client area outside a repaint; give it back with ReleaseDC.
@@ -69,9 +62,7 @@ public:
     int ReleaseDC(CDC* dc);
 
     CMenu* GetSystemMenu(BOOL bRevert);
-    CMenu* GetMenu() const { return m_menu.get(); }
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
-    HICON GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_bigIcon : m_smallIcon; }
 
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
     int MessageBoxA(const char* text, const char* caption = nullptr, UINT type = MB_OK)
@@ -80,11 +71,8 @@ public:
     }
     // There is no help file: closing the help costs nothing, and asking for help shows nothing.
     void WinHelpA(DWORD data, UINT command = HELP_CONTEXT);
-    void WinHelp(DWORD data, UINT command = HELP_CONTEXT) { WinHelpA(data, command); }
 
-    // The Qt widget of the window (the top-level window of a dialog) or of the control.
-    QWidget* GetWidget() const { return m_widget; }
-    // The control kind from the template, for a control.
+    // The template line of a control; nullptr for a window.
     const DLGITEMRESOURCE* GetTemplateItem() const { return m_item; }
 
 protected:
@@ -102,18 +90,11 @@ protected:
     void CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner);
     void DestroyWidgets();
 
-    QPointer<QWidget> m_widget;
-    DialogWindow* m_window = nullptr;   // dialogs only
-    ClientArea* m_client = nullptr;     // dialogs only
-    CWnd* m_logicalFocus = nullptr;     // dialogs only: the control that takes the keys
+    CWnd* m_logicalFocus = nullptr; // dialogs only: the control that takes the keys
     std::vector<std::unique_ptr<CWnd>> m_controls;
 
 private:
-    friend class DialogWindow;
-    friend class ClientArea;
-    friend class CDC;
-    friend class CPaintDC;
-    friend class CClientDC;
+    friend class CWndPrivate;
 
     struct CurrentMessage {
         UINT message;
@@ -121,12 +102,9 @@ private:
         LPARAM lParam;
     };
 
-    CWnd* AddControl(const DLGITEMRESOURCE& item, QWidget* widget);
-    void ConnectControlSignals(CWnd* control);
-    void BuildSystemMenu(DWORD style);
-    void BuildMenuBar(UINT menuId);
-    LRESULT HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DefaultSystemCommand(WPARAM command);
 
+    std::unique_ptr<CWndPrivate> m_private;
     int m_nID = 0;
     CWnd* m_pParent = nullptr;
     const DLGITEMRESOURCE* m_item = nullptr;

@@ -1,17 +1,12 @@
 #include "DialogWindow.h"
 
-#include "CWnd.h"
-#include "ClientArea.h"
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 
-DialogWindow::DialogWindow(CWnd* wnd, QWidget* owner, Qt::WindowFlags flags)
-    : QWidget(owner, flags), m_wnd(wnd)
+DialogWindow::DialogWindow(Host& host, QWidget* owner, Qt::WindowFlags flags)
+    : QWidget(owner, flags), m_host(host)
 {
     installEventFilter(this);
 }
@@ -37,11 +32,8 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return RouteKey(watched, static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusIn && !IsDialogItself(watched)) {
-        for (const auto& control : m_wnd->m_controls)
-            if (control->GetWidget() == watched)
-                m_wnd->m_logicalFocus = control.get();
-    }
+    if (event->type() == QEvent::FocusIn && !IsDialogItself(watched))
+        m_host.FocusMovedTo(static_cast<QWidget*>(watched));
     return false;
 }
 
@@ -52,12 +44,12 @@ void DialogWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    m_wnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    m_host.Send(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 bool DialogWindow::IsDialogItself(QObject* target) const
 {
-    return target == this || target == m_wnd->m_client;
+    return target == this || target == m_client;
 }
 
 bool DialogWindow::RouteKey(QObject* target, QKeyEvent* event)
@@ -65,28 +57,27 @@ bool DialogWindow::RouteKey(QObject* target, QKeyEvent* event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     if (key == Qt::Key_Space && modifiers == Qt::AltModifier) {
-        ShowSystemMenu(m_wnd->m_client->mapToGlobal(QPoint(0, 0)));
+        ShowSystemMenu((m_client ? m_client : this)->mapToGlobal(QPoint(0, 0)));
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(modifiers & (Qt::AltModifier | Qt::ControlModifier))) {
-        PressEnter(target);
+        m_host.PressEnter(target);
         return true;
     }
     if (key == Qt::Key_Escape) {
-        m_wnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        m_host.Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return true;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const bool backwards = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-        m_wnd->SendMessage(WM_NEXTDLGCTL, backwards ? 1 : 0, FALSE);
+        m_host.Send(WM_NEXTDLGCTL, backwards ? 1 : 0, FALSE);
         return true;
     }
     // The window itself holds Qt's focus while the focus control is hidden: hand it the key.
-    if (IsDialogItself(target) && m_wnd->m_logicalFocus) {
-        QWidget* focus = m_wnd->m_logicalFocus->GetWidget();
+    if (QWidget* focus = IsDialogItself(target) ? m_host.FocusWidget() : nullptr) {
         if (m_forwarding)
             return true; // the control passed the key back up: nobody else wants it
-        if (focus && focus != target) {
+        if (focus != target) {
             m_forwarding = true;
             QCoreApplication::sendEvent(focus, event);
             m_forwarding = false;
@@ -94,20 +85,4 @@ bool DialogWindow::RouteKey(QObject* target, QKeyEvent* event)
         }
     }
     return false;
-}
-
-void DialogWindow::PressEnter(QObject* target)
-{
-    CWnd* pressed = nullptr;
-    for (const auto& control : m_wnd->m_controls)
-        if (control->GetWidget() == target && qobject_cast<QPushButton*>(control->GetWidget()))
-            pressed = control.get();
-    for (const auto& control : m_wnd->m_controls) {
-        const DLGITEMRESOURCE* item = control->GetTemplateItem();
-        if (!pressed && item && item->kind == DEFPUSHBUTTON && control->IsWindowEnabled())
-            pressed = control.get();
-    }
-    const int id = pressed ? pressed->GetDlgCtrlID() : IDOK;
-    m_wnd->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
-                       reinterpret_cast<LPARAM>(pressed ? pressed->GetSafeHwnd() : nullptr));
 }

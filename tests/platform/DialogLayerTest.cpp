@@ -266,7 +266,8 @@ TEST_F(DialogLayerTest, SystemMenuPopsUpWithMinimizeCloseAndTheAppendedItem)
         EXPECT_EQ(menu->GetMenuString(4), "&About Test...");
         EXPECT_EQ(menu->GetMenuItemID(4), ID_TEST_SYSCOMMAND);
 
-        QMenu* popup = menu->GetQMenu();
+        auto* popup = window->findChild<QMenu*>(QStringLiteral("SystemMenu"));
+        ASSERT_NE(popup, nullptr);
         ModalAnswerer::Press(window, Qt::Key_Space, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(popup->actions()[4]).center());

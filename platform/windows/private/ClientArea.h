@@ -1,26 +1,20 @@
-// The client area of a dialog: it keeps the window's picture, a surface that both the repaint
-// and the client device contexts draw on, and shows it; the controls stand over it as children.
-// Only an invalidated part asks the window for WM_PAINT; everything else shows the kept picture.
+// The client area of a dialog: the widget under the controls that shows the window's kept
+// picture. Only an invalidated part asks the window for WM_PAINT; everything else shows the
+// picture as it was drawn. A right click opens the system menu.
 #pragma once
 
-#include <QImage>
-#include <QRegion>
+#include "WindowPicture.h"
+
 #include <QWidget>
 
-class CWnd;
+#include <functional>
 
 class ClientArea : public QWidget {
 public:
-    ClientArea(CWnd* wnd, QWidget* parent);
+    // paint sends the window WM_PAINT; systemMenu pops the system menu up at a screen point.
+    ClientArea(QWidget* parent, std::function<void()> paint, std::function<void(const QPoint&)> systemMenu);
 
-    void Invalidate(const QRect& rect, bool erase);
-    // The surface at the widget's device pixel ratio, in logical pixels.
-    QImage& Surface();
-    // Hands the invalid region to a repaint and forgets it; erases it first when asked.
-    QRegion TakeInvalidRegion();
-    bool HasInvalidRegion() const { return !m_invalid.isEmpty(); }
-    // Shows what was drawn on the surface, without asking the window to paint.
-    void ShowSurface();
+    WindowPicture& Picture() { return m_picture; }
     // Sends WM_PAINT now when a part is invalid.
     void PaintPendingNow();
 
@@ -29,9 +23,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    CWnd* m_wnd;
-    QImage m_surface;
-    QRegion m_invalid;
-    bool m_erase = true;
-    bool m_inPaintEvent = false;
+    WindowPicture m_picture;
+    std::function<void()> m_paint;
+    std::function<void(const QPoint&)> m_systemMenu;
 };
