@@ -1,9 +1,7 @@
 #include "CWnd.h"
 
-#include "CClientDC.h"
 #include "CDataExchange.h"
 #include "CMenu.h"
-#include "CPaintDC.h"
 #include "CWndPrivate.h"
 #include "ClientArea.h"
 #include "ControlKind.h"
@@ -59,10 +57,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_SYSCOMMAND:
         return DefaultSystemCommand(wParam);
-    case WM_PAINT: {
-        CPaintDC dc(this);
+    case WM_PAINT:
+        ValidateClientArea();
         return 0;
-    }
     case WM_SETICON:
         return reinterpret_cast<LRESULT>(SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG));
     case WM_SETTEXT:
@@ -226,20 +223,13 @@ void CWnd::UpdateWindow()
         client->PaintPendingNow();
 }
 
-CDC* CWnd::GetDC()
+void CWnd::ValidateClientArea()
 {
-    if (!m_private->client)
-        return nullptr;
-    m_clientDC = std::make_unique<CClientDC>(this);
-    return m_clientDC.get();
-}
-
-int CWnd::ReleaseDC(CDC* dc)
-{
-    if (!dc || dc != m_clientDC.get())
-        return 0;
-    m_clientDC.reset();
-    return 1;
+    // What a repaint that draws nothing does: the invalid part is erased and counts as painted.
+    if (WindowPicture* picture = m_private->Picture()) {
+        picture->TakeInvalidRegion();
+        picture->Show();
+    }
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert)

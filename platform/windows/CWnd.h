@@ -1,5 +1,5 @@
 // A window or a control: messages through the class's message map, data exchange, focus,
-// invalidation, device contexts, the system menu and message boxes. Its widgets are Qt's, kept
+// invalidation, the system menu and message boxes; CPaintDC and CClientDC draw on its client area. Its widgets are Qt's, kept
 // in CWndPrivate, which only platform/ sees.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-class CDC;
 class CMenu;
 class CDataExchange;
 class CWndPrivate;
@@ -57,9 +56,6 @@ public:
     void InvalidateRect(LPCRECT rect, BOOL bErase = TRUE);
     // Runs a pending repaint now.
     void UpdateWindow();
-    // A device context on the client area outside a repaint; give it back with ReleaseDC.
-    CDC* GetDC();
-    int ReleaseDC(CDC* dc);
 
     CMenu* GetSystemMenu(BOOL bRevert);
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
@@ -103,6 +99,7 @@ private:
     };
 
     LRESULT DefaultSystemCommand(WPARAM command);
+    void ValidateClientArea();
 
     std::unique_ptr<CWndPrivate> m_private;
     int m_nID = 0;
@@ -110,7 +107,6 @@ private:
     const DLGITEMRESOURCE* m_item = nullptr;
     std::unique_ptr<CMenu> m_systemMenu;
     std::unique_ptr<CMenu> m_menu;
-    std::unique_ptr<CDC> m_clientDC;
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     std::vector<CurrentMessage> m_messages;

@@ -1,6 +1,5 @@
 #include "CWndPrivate.h"
 
-#include "CDC.h"
 #include "CMenu.h"
 #include "CMenuPrivate.h"
 #include "CResourceTable.h"
@@ -206,7 +205,6 @@ void CWndPrivate::BuildMenuBar(UINT menuId)
 
 void CWndPrivate::DestroyWidgets()
 {
-    m_wnd.m_clientDC.reset();
     m_wnd.m_controls.clear();
     m_wnd.m_systemMenu.reset();
     m_wnd.m_menu.reset();

@@ -322,11 +322,12 @@ TEST_F(DialogLayerTest, ClientDcDrawingShowsAtOnceAndStaysUntilTheNextRepaintOfT
         EXPECT_EQ(PixelAt(window, {5, 5}), QColor(0, 0, 255));
         const int paints = dlg.m_paints;
 
-        CDC* dc = dlg.GetDC();
-        dc->FillSolidRect(20, 20, 10, 10, RGB(255, 0, 0));
-        dc->SetBkMode(TRANSPARENT);
-        dc->TextOut(40, 40, "W");
-        dlg.ReleaseDC(dc);
+        {
+            CClientDC dc(&dlg);
+            dc.FillSolidRect(20, 20, 10, 10, RGB(255, 0, 0));
+            dc.SetBkMode(TRANSPARENT);
+            dc.TextOut(40, 40, "W");
+        }
         EXPECT_EQ(PixelAt(window, {25, 25}), QColor(255, 0, 0));
         window->update();
         QApplication::processEvents();
