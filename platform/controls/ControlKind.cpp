@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 // The kinds, one file each.

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 namespace {

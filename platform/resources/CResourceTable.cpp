@@ -3,6 +3,7 @@
 #include "ExpectFound.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "CString.h"
 #include "ResourceTypes.h"
 
+#include <vector>
+
 class CResourceTable {
 public:
     static void AddDialogs(const std::vector<DIALOGRESOURCE>& dialogs);

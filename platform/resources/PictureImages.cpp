@@ -2,9 +2,11 @@
 
 #include "CResourceTable.h"
 
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 QImage PictureImages::ToImage(const PICTURE& picture)
 {

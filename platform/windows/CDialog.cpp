@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QWidget>
+#include <cstddef>
 #include <vector>
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 CMenu::CMenu(std::unique_ptr<CMenuPrivate> menu) : m_private(std::move(menu)) {}
 
 CMenu::~CMenu() = default;

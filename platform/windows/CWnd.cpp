@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <memory>
+
 CWnd::CWnd() : m_private(std::make_unique<CWndPrivate>(*this)) {}
 
 CWnd::~CWnd()

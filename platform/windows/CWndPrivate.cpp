@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <memory>
+#include <utility>
+
 CWnd* CWndPrivate::DialogOf(QWidget* window)
 {
     auto* dialogWindow = dynamic_cast<DialogWindow*>(window);

@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 
+#include <utility>
+
 ClientArea::ClientArea(QWidget* parent, std::function<void()> paint, std::function<void(const QPoint&)> systemMenu)
     : QWidget(parent), m_picture(this), m_paint(std::move(paint)), m_systemMenu(std::move(systemMenu))
 {

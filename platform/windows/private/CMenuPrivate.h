@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <functional>
+#include <utility>
 
 class QAction;
 class QMenu;
