@@ -1,6 +1,6 @@
 // A window or a control: messages through the class's message map, data exchange, focus,
-// invalidation, the system menu and message boxes; CPaintDC and CClientDC draw on its client area. Its widgets are Qt's, kept
-// in CWndPrivate, which only platform/ sees.
+// invalidation, the system menu and message boxes; CPaintDC and CClientDC draw on its client
+// area. Its widgets are Qt's, kept in CWndPrivate, which only platform/ sees.
 #pragma once
 
 #include "CCmdTarget.h"
