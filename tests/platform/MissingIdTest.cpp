@@ -49,6 +49,17 @@ public:
     UnbuiltDlg() : CDialog(IDD_FORM) {}
 };
 
+// One exchange with the missing control; true when the member kept its value.
+template <class Member>
+bool ExchangeKeeps(BOOL bSaveAndValidate, Member kept, void (*exchange)(CDataExchange*, int, Member&))
+{
+    UnbuiltDlg dlg;
+    CDataExchange dataExchange(&dlg, bSaveAndValidate);
+    Member value = kept;
+    exchange(&dataExchange, kNoSuchId, value);
+    return value == kept;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lookups, MissingIdTest,
     ::testing::Values(
@@ -63,29 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                       return !CResourceTable::LoadString(kNoSuchId, text) && text == "kept";
                   }},
         MissingId{"ControlOfATextExchange", "no control 4711",
-                  [] {
-                      UnbuiltDlg dlg;
-                      CDataExchange exchange(&dlg, FALSE);
-                      CString text("kept");
-                      DDX_Text(&exchange, kNoSuchId, text);
-                      return text == "kept";
-                  }},
+                  [] { return ExchangeKeeps<CString>(FALSE, "kept", DDX_Text); }},
         MissingId{"ControlOfANumberExchange", "no control 4711",
-                  [] {
-                      UnbuiltDlg dlg;
-                      CDataExchange exchange(&dlg, TRUE);
-                      int number = 3;
-                      DDX_Text(&exchange, kNoSuchId, number);
-                      return number == 3;
-                  }},
+                  [] { return ExchangeKeeps<int>(TRUE, 3, DDX_Text); }},
         MissingId{"ControlOfAComboBoxExchange", "no control 4711",
-                  [] {
-                      UnbuiltDlg dlg;
-                      CDataExchange exchange(&dlg, TRUE);
-                      CString choice("kept");
-                      DDX_CBString(&exchange, kNoSuchId, choice);
-                      return choice == "kept";
-                  }},
+                  [] { return ExchangeKeeps<CString>(TRUE, "kept", DDX_CBString); }},
         MissingId{"ControlOfAMessage", "no control 4711",
                   [] {
                       UnbuiltDlg dlg;
