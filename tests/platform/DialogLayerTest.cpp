@@ -256,7 +256,8 @@ TEST_F(DialogLayerTest, SystemMenuPopsUpWithMinimizeCloseAndTheAppendedItem)
         EXPECT_EQ(menu->GetMenuString(4), "&About Test...");
         EXPECT_EQ(menu->GetMenuItemID(4), ID_TEST_SYSCOMMAND);
 
-        QMenu* popup = menu->GetQMenu();
+        auto* popup = window->findChild<QMenu*>(QStringLiteral("SystemMenu"));
+        ASSERT_NE(popup, nullptr);
         ModalAnswerer::Press(window, Qt::Key_Space, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(popup->actions()[4]).center());
@@ -311,11 +312,12 @@ TEST_F(DialogLayerTest, ClientDcDrawingShowsAtOnceAndStaysUntilTheNextRepaintOfT
         EXPECT_EQ(PixelAt(window, {5, 5}), QColor(0, 0, 255));
         const int paints = dlg.m_paints;
 
-        CDC* dc = dlg.GetDC();
-        dc->FillSolidRect(20, 20, 10, 10, RGB(255, 0, 0));
-        dc->SetBkMode(TRANSPARENT);
-        dc->TextOut(40, 40, "W");
-        dlg.ReleaseDC(dc);
+        {
+            CClientDC dc(&dlg);
+            dc.FillSolidRect(20, 20, 10, 10, RGB(255, 0, 0));
+            dc.SetBkMode(TRANSPARENT);
+            dc.TextOut(40, 40, "W");
+        }
         EXPECT_EQ(PixelAt(window, {25, 25}), QColor(255, 0, 0));
         window->update();
         QApplication::processEvents();

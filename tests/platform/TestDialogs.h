@@ -52,7 +52,7 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        m_wasHiddenDuringInit = !GetWidget()->isVisible();
+        m_wasHiddenDuringInit = !IsWindowVisible();
         if (m_onInit)
             m_onInit(*this);
         return TRUE;

@@ -244,7 +244,8 @@ TEST_F(GameWindowTest, SystemMenuEndsWithASeparatorAndTheAboutItem)
         EXPECT_EQ(menu->GetMenuItemID(count - 1), static_cast<UINT>(ID_SYSMENU_ABOUT));
 
         const CString secret = Game().m_game.m_secret;
-        QMenu* popup = menu->GetQMenu();
+        auto* popup = window->findChild<QMenu*>(QStringLiteral("SystemMenu"));
+        ASSERT_NE(popup, nullptr);
         ModalAnswerer::Press(window, Qt::Key_Space, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
         ModalAnswerer::Screenshot(popup, "main_window_system_menu");

@@ -1,0 +1,122 @@
+// A combo box: a drop-down list, sorted when asked, with or without an edit field of its own.
+#include "ControlKind.h"
+
+#include "DialogMetrics.h"
+#include "QtText.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+int SortedPosition(const QComboBox& combo, const QString& text)
+{
+    int position = 0;
+    while (position < combo.count() && QString::compare(combo.itemText(position), text, Qt::CaseInsensitive) <= 0)
+        ++position;
+    return position;
+}
+
+bool IsEntry(const QComboBox& combo, int index)
+{
+    return index >= 0 && index < combo.count();
+}
+
+class ComboBox : public ControlKind {
+public:
+    QWidget* Create(const DLGITEMRESOURCE& item, QWidget* client) const override
+    {
+        auto* combo = new QComboBox(client);
+        combo->setEditable((item.style & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST);
+        combo->setFocusPolicy(Qt::StrongFocus);
+        combo->setMaxVisibleItems(std::max(1, DialogMetrics::Y(item.cy) / 16));
+        return combo;
+    }
+
+    QString Text(const QWidget& widget) const override
+    {
+        const auto& combo = static_cast<const QComboBox&>(widget);
+        return (combo.isEditable() || combo.currentIndex() >= 0) ? combo.currentText() : QString();
+    }
+
+    void SetText(QWidget& widget, const QString& text) const override
+    {
+        auto& combo = static_cast<QComboBox&>(widget);
+        if (combo.isEditable())
+            combo.setEditText(text);
+        else
+            combo.setCurrentIndex(combo.findText(text, Qt::MatchFixedString));
+    }
+
+    LRESULT Message(QWidget& widget, const DLGITEMRESOURCE& item, UINT message, WPARAM wParam,
+                    LPARAM lParam) const override
+    {
+        auto& combo = static_cast<QComboBox&>(widget);
+        const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+        switch (message) {
+        case CB_ADDSTRING: {
+            const QString text = ToQt(reinterpret_cast<const char*>(lParam));
+            const int position = (item.style & CBS_SORT) ? SortedPosition(combo, text) : combo.count();
+            const int selected = combo.currentIndex();
+            combo.insertItem(position, text);
+            // Adding an entry never selects one.
+            combo.setCurrentIndex(selected < 0 ? -1 : (selected >= position ? selected + 1 : selected));
+            return position;
+        }
+        case CB_DELETESTRING: {
+            if (!IsEntry(combo, index))
+                return CB_ERR;
+            const int selected = combo.currentIndex();
+            combo.removeItem(index);
+            if (selected == index)
+                combo.setCurrentIndex(-1);
+            return combo.count();
+        }
+        case CB_GETCOUNT:
+            return combo.count();
+        case CB_GETCURSEL:
+            return combo.currentIndex() >= 0 ? combo.currentIndex() : CB_ERR;
+        case CB_SETCURSEL:
+            combo.setCurrentIndex(IsEntry(combo, index) ? index : -1);
+            return combo.currentIndex() >= 0 ? combo.currentIndex() : CB_ERR;
+        case CB_GETLBTEXTLEN:
+            return IsEntry(combo, index) ? FromQt(combo.itemText(index)).GetLength() : CB_ERR;
+        case CB_GETLBTEXT: {
+            if (!IsEntry(combo, index))
+                return CB_ERR;
+            const CString text = FromQt(combo.itemText(index));
+            std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), static_cast<std::size_t>(text.GetLength()) + 1);
+            return text.GetLength();
+        }
+        case CB_SELECTSTRING: {
+            const int found = combo.findText(ToQt(reinterpret_cast<const char*>(lParam)), Qt::MatchStartsWith);
+            if (found < 0)
+                return CB_ERR;
+            combo.setCurrentIndex(found);
+            return found;
+        }
+        default:
+            return 0;
+        }
+    }
+
+    QRect Geometry(const DLGITEMRESOURCE& item, const QWidget& widget) const override
+    {
+        // The template's height includes the drop-down list; the closed box is one line.
+        QRect rect = ControlKind::Geometry(item, widget);
+        rect.setHeight(std::min(rect.height(), widget.sizeHint().height()));
+        return rect;
+    }
+};
+
+} // namespace
+
+const ControlKind& ComboBoxControl()
+{
+    static const ComboBox kind;
+    return kind;
+}

@@ -1,0 +1,79 @@
+#include "CWinApp.h"
+
+#include "CWndPrivate.h"
+#include "MessageBoxes.h"
+#include "PictureImages.h"
+#include "QtText.h"
+
+#include <QApplication>
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+} // namespace
+
+CWinApp::CWinApp(const char* appName) : m_strAppName(appName)
+{
+    g_app = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+HICON CWinApp::LoadIcon(UINT id) const
+{
+    return PictureImages::LoadIcon(id);
+}
+
+bool CWinApp::OnCmdMsg(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT ignored = 0;
+    return DispatchThroughMap(GetMessageMap(), this, message, wParam, lParam, ignored);
+}
+
+void CWinApp::OnHelp() {}
+
+CWinApp* AfxGetApp()
+{
+    return g_app;
+}
+
+int AfxMessageBox(const char* text, UINT type)
+{
+    if ((type & MB_ICONMASK) == 0 && ((type & MB_TYPEMASK) == MB_OK || (type & MB_TYPEMASK) == MB_OKCANCEL))
+        type |= MB_ICONEXCLAMATION;
+    CWinApp* app = AfxGetApp();
+    CString caption = app ? app->m_strAppName : CString();
+    if (caption.IsEmpty())
+        caption = FromQt(QCoreApplication::applicationName());
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner && app)
+        owner = CWndPrivate::WidgetOf(app->m_pMainWnd);
+    return MessageBoxes::Show(owner, text, caption, type);
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    QApplication application(argc, argv);
+    // A dialog program does its whole work inside InitInstance and gives FALSE.
+    if (app->InitInstance())
+        QApplication::exec();
+    return app->ExitInstance();
+}

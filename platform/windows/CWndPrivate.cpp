@@ -1,0 +1,224 @@
+#include "CWndPrivate.h"
+
+#include "CMenu.h"
+#include "CMenuPrivate.h"
+#include "CResourceTable.h"
+#include "ClientArea.h"
+#include "ControlKind.h"
+#include "DialogMetrics.h"
+#include "QtText.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
+#include <utility>
+
+CWnd* CWndPrivate::DialogOf(QWidget* window)
+{
+    auto* dialogWindow = dynamic_cast<DialogWindow*>(window);
+    return dialogWindow ? &static_cast<CWndPrivate&>(dialogWindow->GetHost()).m_wnd : nullptr;
+}
+
+WindowPicture* CWndPrivate::Picture() const
+{
+    return client ? &client->Picture() : nullptr;
+}
+
+LRESULT CWndPrivate::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!widget || !kind)
+        return 0;
+    switch (message) {
+    case WM_SETTEXT:
+        kind->SetText(*widget, ToQt(reinterpret_cast<const char*>(lParam)));
+        return TRUE;
+    case WM_GETTEXT:
+        return CopyText(kind->Text(*widget), wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return FromQt(kind->Text(*widget)).GetLength();
+    default:
+        return kind->Message(*widget, *m_wnd.m_item, message, wParam, lParam);
+    }
+}
+
+QString CWndPrivate::Text() const
+{
+    if (!widget)
+        return QString();
+    return kind ? kind->Text(*widget) : widget->windowTitle();
+}
+
+void CWndPrivate::SetText(const QString& text)
+{
+    if (!widget)
+        return;
+    if (kind)
+        kind->SetText(*widget, text);
+    else
+        widget->setWindowTitle(text);
+}
+
+void CWndPrivate::Send(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_wnd.SendMessage(message, wParam, lParam);
+}
+
+QWidget* CWndPrivate::FocusWidget() const
+{
+    return WidgetOf(m_wnd.m_logicalFocus);
+}
+
+void CWndPrivate::FocusMovedTo(QWidget* focused)
+{
+    for (const auto& control : m_wnd.m_controls)
+        if (WidgetOf(control.get()) == focused)
+            m_wnd.m_logicalFocus = control.get();
+}
+
+void CWndPrivate::PressEnter(QObject* target)
+{
+    CWnd* pressed = nullptr;
+    for (const auto& control : m_wnd.m_controls) {
+        const CONTROLKIND controlKind = control->m_item->kind;
+        if (WidgetOf(control.get()) == target && (controlKind == PUSHBUTTON || controlKind == DEFPUSHBUTTON))
+            pressed = control.get();
+    }
+    for (const auto& control : m_wnd.m_controls)
+        if (!pressed && control->m_item->kind == DEFPUSHBUTTON && control->IsWindowEnabled())
+            pressed = control.get();
+    const int id = pressed ? pressed->GetDlgCtrlID() : IDOK;
+    m_wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
+                      reinterpret_cast<LPARAM>(pressed ? pressed->GetSafeHwnd() : nullptr));
+}
+
+void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner)
+{
+    DestroyWidgets();
+    QWidget* ownerWidget = WidgetOf(owner);
+    Qt::WindowFlags flags = ownerWidget ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint;
+    if ((resource.style & WS_CAPTION) == WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    else
+        flags |= Qt::FramelessWindowHint;
+    if (resource.style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (resource.style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+
+    window = new DialogWindow(*this, ownerWidget, flags);
+    widget = window;
+    m_wnd.m_hWnd = reinterpret_cast<HWND>(&m_wnd);
+    window->setObjectName(QString::number(resource.id));
+    window->setWindowTitle(ToQt(resource.caption));
+    window->setAccessibleName(ToQt(resource.caption));
+    window->setFont(DialogMetrics::Font(resource.fontName, resource.pointSize));
+
+    BuildMenuBar(resource.menuId);
+    QMenuBar* bar = m_wnd.m_menu ? CMenuPrivate::Of(*m_wnd.m_menu).bar : nullptr;
+    const int menuHeight = bar ? bar->sizeHint().height() : 0;
+    const QSize clientSize(DialogMetrics::X(resource.cx), DialogMetrics::Y(resource.cy));
+    if (bar)
+        bar->setGeometry(0, 0, clientSize.width(), menuHeight);
+    client = new ClientArea(
+        window, [this] { m_wnd.SendMessage(WM_PAINT); },
+        [this](const QPoint& at) { window->ShowSystemMenu(at); });
+    client->setGeometry(QRect(QPoint(0, menuHeight), clientSize));
+    window->SetClientArea(client);
+    window->setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+    window->WatchKeys(client);
+
+    for (const DLGITEMRESOURCE& item : resource.controls)
+        AddControl(item, CreateControl(item, client));
+    BuildSystemMenu(resource.style);
+}
+
+CWnd* CWndPrivate::AddControl(const DLGITEMRESOURCE& item, QWidget* controlWidget)
+{
+    auto control = std::make_unique<CWnd>();
+    CWndPrivate& parts = *control->m_private;
+    parts.widget = controlWidget;
+    parts.kind = &ControlKindOf(item.kind);
+    control->m_hWnd = reinterpret_cast<HWND>(control.get());
+    control->m_nID = item.id;
+    control->m_pParent = &m_wnd;
+    control->m_item = &item;
+    window->WatchKeys(controlWidget);
+
+    const WPARAM id = static_cast<WPARAM>(item.id) & 0xFFFF;
+    const LPARAM handle = reinterpret_cast<LPARAM>(control->m_hWnd);
+    parts.kind->Connect(*controlWidget, [this, id, handle](UINT code) {
+        m_wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), code), handle);
+    });
+    m_wnd.m_controls.push_back(std::move(control));
+    return m_wnd.m_controls.back().get();
+}
+
+void CWndPrivate::BuildSystemMenu(DWORD style)
+{
+    if (!(style & WS_SYSMENU) || !window)
+        return;
+    auto* menu = new QMenu(window);
+    menu->setObjectName(QStringLiteral("SystemMenu"));
+    CWnd& wnd = m_wnd;
+    m_wnd.m_systemMenu = std::make_unique<CMenu>(std::make_unique<CMenuPrivate>(
+        menu, [&wnd](UINT command) { wnd.SendMessage(WM_SYSCOMMAND, command, 0); }));
+    if (style & WS_MINIMIZEBOX) {
+        m_wnd.m_systemMenu->AppendMenuA(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+        m_wnd.m_systemMenu->AppendMenuA(MF_SEPARATOR);
+    }
+    m_wnd.m_systemMenu->AppendMenuA(MF_STRING, SC_CLOSE, "&Close");
+    window->SetSystemMenu(menu);
+}
+
+void CWndPrivate::RevertSystemMenu()
+{
+    delete CMenuPrivate::Of(*m_wnd.m_systemMenu).popup;
+    m_wnd.m_systemMenu.reset();
+    const bool minimizeBox = widget && (widget->windowFlags() & Qt::WindowMinimizeButtonHint);
+    BuildSystemMenu(WS_SYSMENU | (minimizeBox ? WS_MINIMIZEBOX : 0));
+}
+
+void CWndPrivate::BuildMenuBar(UINT menuId)
+{
+    const MENURESOURCE* resource = menuId ? CResourceTable::FindMenu(menuId) : nullptr;
+    if (!resource)
+        return;
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    bar->setNativeMenuBar(false);
+    QMenu* popup = nullptr;
+    for (const MENUITEMRESOURCE& item : resource->items) {
+        if (item.kind == POPUP) {
+            popup = bar->addMenu(ToQt(item.text));
+            popup->setObjectName(ToQt(item.text).remove(QLatin1Char('&')));
+        } else if (popup && item.kind == SEPARATOR) {
+            popup->addSeparator();
+        } else if (popup) {
+            QAction* action = popup->addAction(ToQt(item.text));
+            action->setObjectName(QString::number(item.id));
+            action->setData(item.id);
+            const WPARAM command = MAKEWPARAM(item.id, 0);
+            QObject::connect(action, &QAction::triggered, window, [this, command] { m_wnd.SendMessage(WM_COMMAND, command, 0); });
+        }
+    }
+    m_wnd.m_menu = std::make_unique<CMenu>(std::make_unique<CMenuPrivate>(bar));
+}
+
+void CWndPrivate::DestroyWidgets()
+{
+    m_wnd.m_controls.clear();
+    m_wnd.m_systemMenu.reset();
+    m_wnd.m_menu.reset();
+    m_wnd.m_logicalFocus = nullptr;
+    if (window) {
+        DialogWindow* closing = window;
+        window = nullptr;
+        client = nullptr;
+        closing->CloseQuietly();
+        delete closing;
+    }
+    if (!m_wnd.m_item)
+        m_wnd.m_hWnd = nullptr;
+}

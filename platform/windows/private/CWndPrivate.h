@@ -1,0 +1,57 @@
+// The Qt side of a CWnd, apart from its public header as Qt keeps qwidget_p.h apart from
+// qwidget.h: the widgets of a dialog (its top-level window, client area and controls) or of one
+// control, and the building of them from a template. Only platform/ and its tests see this.
+#pragma once
+
+#include "CWnd.h"
+#include "DialogWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ClientArea;
+class ControlKind;
+class QEventLoop;
+class WindowPicture;
+
+class CWndPrivate : public DialogWindow::Host {
+public:
+    explicit CWndPrivate(CWnd& wnd) : m_wnd(wnd) {}
+
+    static CWndPrivate& Of(const CWnd& wnd) { return *wnd.m_private; }
+    // The widget of the window (the top-level window of a dialog) or of the control.
+    static QWidget* WidgetOf(const CWnd* wnd) { return wnd ? wnd->m_private->widget.data() : nullptr; }
+    // The dialog whose top-level window this is, or nullptr.
+    static CWnd* DialogOf(QWidget* window);
+
+    // Builds the widgets of a template; the window stays hidden.
+    void CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner);
+    void DestroyWidgets();
+    // Builds the system menu afresh, without the program's additions.
+    void RevertSystemMenu();
+    // The kept picture of a dialog's client area; none for a control.
+    WindowPicture* Picture() const;
+    // A control's own messages and text.
+    LRESULT ControlMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    QString Text() const;
+    void SetText(const QString& text);
+
+    // What the dialog manager asks of the dialog.
+    void Send(UINT message, WPARAM wParam, LPARAM lParam) override;
+    QWidget* FocusWidget() const override;
+    void FocusMovedTo(QWidget* widget) override;
+    void PressEnter(QObject* target) override;
+
+    QPointer<QWidget> widget;
+    DialogWindow* window = nullptr;      // dialogs only
+    ClientArea* client = nullptr;        // dialogs only
+    QEventLoop* modalLoop = nullptr;     // dialogs only, while DoModal runs
+    const ControlKind* kind = nullptr;   // controls only
+
+private:
+    CWnd* AddControl(const DLGITEMRESOURCE& item, QWidget* control);
+    void BuildSystemMenu(DWORD style);
+    void BuildMenuBar(UINT menuId);
+
+    CWnd& m_wnd;
+};
