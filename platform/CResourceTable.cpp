@@ -26,6 +26,12 @@ const Resource* Find(UINT id)
     return found == table.end() ? nullptr : found->second;
 }
 
+const VERSIONRESOURCE*& TheVersion()
+{
+    static const VERSIONRESOURCE* version = nullptr;
+    return version;
+}
+
 } // namespace
 
 void CResourceTable::AddDialogs(const std::vector<DIALOGRESOURCE>& dialogs) { AddAll(dialogs); }
@@ -33,11 +39,13 @@ void CResourceTable::AddMenus(const std::vector<MENURESOURCE>& menus) { AddAll(m
 void CResourceTable::AddStrings(const std::vector<STRINGRESOURCE>& strings) { AddAll(strings); }
 void CResourceTable::AddIcons(const std::vector<ICONRESOURCE>& icons) { AddAll(icons); }
 void CResourceTable::AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps) { AddAll(bitmaps); }
+void CResourceTable::SetVersion(const VERSIONRESOURCE& version) { TheVersion() = &version; }
 
 const DIALOGRESOURCE* CResourceTable::FindDialog(UINT id) { return Find<DIALOGRESOURCE>(id); }
 const MENURESOURCE* CResourceTable::FindMenu(UINT id) { return Find<MENURESOURCE>(id); }
 const ICONRESOURCE* CResourceTable::FindIcon(UINT id) { return Find<ICONRESOURCE>(id); }
 const BITMAPRESOURCE* CResourceTable::FindBitmap(UINT id) { return Find<BITMAPRESOURCE>(id); }
+const VERSIONRESOURCE* CResourceTable::FindVersion() { return TheVersion(); }
 
 BOOL CResourceTable::LoadString(UINT id, CString& text)
 {

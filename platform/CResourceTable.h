@@ -12,12 +12,14 @@ public:
     static void AddStrings(const std::vector<STRINGRESOURCE>& strings);
     static void AddIcons(const std::vector<ICONRESOURCE>& icons);
     static void AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps);
+    static void SetVersion(const VERSIONRESOURCE& version);
 
     // nullptr when there is no such resource.
     static const DIALOGRESOURCE* FindDialog(UINT id);
     static const MENURESOURCE* FindMenu(UINT id);
     static const ICONRESOURCE* FindIcon(UINT id);
     static const BITMAPRESOURCE* FindBitmap(UINT id);
+    static const VERSIONRESOURCE* FindVersion();
     // FALSE, leaving text alone, when the string table has no such string.
     static BOOL LoadString(UINT id, CString& text);
 };

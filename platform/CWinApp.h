@@ -39,5 +39,9 @@ CWinApp* AfxGetApp();
 inline void AfxEnableControlContainer() {}
 // A message box owned by the window that is active, captioned with the application's name.
 int AfxMessageBox(const char* text, UINT type = MB_OK);
+// Tells the windowing system who the program is, from the version resource: its name and version,
+// the id that ties its windows to the desktop entry (the app id on Wayland), and the icon of
+// every window. Does nothing without a version resource.
+void AfxSetDesktopIdentity();
 // Runs InitInstance of the application object; its exit code.
 int AfxWinMain();

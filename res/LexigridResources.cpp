@@ -55,6 +55,14 @@ const std::vector<BITMAPRESOURCE>& Bitmaps()
     return bitmaps;
 }
 
+const VERSIONRESOURCE& Version()
+{
+    static const VERSIONRESOURCE version =
+#include "VersionInfo.inc"
+        ;
+    return version;
+}
+
 } // namespace
 
 void RegisterLexigridResources()
@@ -64,4 +72,5 @@ void RegisterLexigridResources()
     CResourceTable::AddStrings(Strings());
     CResourceTable::AddIcons(Icons());
     CResourceTable::AddBitmaps(Bitmaps());
+    CResourceTable::SetVersion(Version());
 }

@@ -1,3 +1,4 @@
+#include "CCommandLine.h"
 #include "CGameApp.h"
 
 #include <QApplication>
@@ -6,6 +7,10 @@ CGameApp theApp;
 
 int main(int argc, char** argv)
 {
+    // --help and --version need no display, so they are answered before the windowing starts.
+    const int status = CCommandLine::Parse(argc, argv);
+    if (status != CCommandLine::RUN_PROGRAM)
+        return status;
     QApplication application(argc, argv);
     return AfxWinMain();
 }
