@@ -2,14 +2,16 @@
 #   make run   installs what is missing, builds and starts the game
 #   make test  installs what is missing, builds with sanitizers and runs every test
 # make bench builds an optimised tree and runs the benchmarks.
+# make deb builds the Debian package into build/deb and lints it.
 
 JOBS      ?= $(shell nproc)
 APP_DIR   := build/app
 TEST_DIR  := build/test
 BENCH_DIR := build/bench
+DEB_DIR   := build/deb
 GENERATOR := -G Ninja
 
-.PHONY: run test bench deps app clean
+.PHONY: run test bench deb deps app clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +32,15 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target lexigrid_bench
 	$(BENCH_DIR)/bench/lexigrid_bench
+
+# dpkg-buildpackage writes next to the source, so the package is built from a copy under build/.
+deb: deps
+	rm -rf $(DEB_DIR)
+	mkdir -p $(DEB_DIR)/lexigrid
+	tar -c --exclude=./build --exclude=./.git . | tar -x -C $(DEB_DIR)/lexigrid
+	cd $(DEB_DIR)/lexigrid && dpkg-buildpackage -b -us -uc -j$(JOBS)
+	lintian --info --display-info $(DEB_DIR)/*.changes
+	@ls $(DEB_DIR)/*.deb
 
 clean:
 	rm -rf build
