@@ -432,15 +432,8 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
     HICON& slot = bBigIcon ? m_bigIcon : m_smallIcon;
     const HICON previous = slot;
     slot = hIcon;
-    if (m_widget) {
-        QIcon icon;
-        for (HICON each : {m_bigIcon, m_smallIcon})
-            if (each) {
-                icon.addPixmap(QPixmap::fromImage(each->large));
-                icon.addPixmap(QPixmap::fromImage(each->small));
-            }
-        m_widget->setWindowIcon(icon);
-    }
+    if (m_widget)
+        m_widget->setWindowIcon(PictureImages::ToQIcon(m_bigIcon, m_smallIcon));
     return previous;
 }
 

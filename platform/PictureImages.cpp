@@ -59,10 +59,14 @@ QImage PictureImages::IconAtSize(HICON icon, int size)
     return image;
 }
 
-QIcon PictureImages::ToQIcon(HICON icon)
+QIcon PictureImages::ToQIcon(HICON big, HICON small)
 {
     QIcon result;
-    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
-        result.addPixmap(QPixmap::fromImage(IconAtSize(icon, size)));
+    if (!big && !small)
+        return result;
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+        const bool smallSize = small && size <= small->small.width();
+        result.addPixmap(QPixmap::fromImage(IconAtSize(smallSize || !big ? small : big, size)));
+    }
     return result;
 }

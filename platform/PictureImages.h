@@ -22,6 +22,7 @@ public:
     // The icon drawn size by size pixels: up to 16 from its small picture, above that from its
     // large one, every pixel the source pixel under its centre (no blur).
     static QImage IconAtSize(HICON icon, int size);
-    // The icon at each of the sizes desktops ask for.
-    static QIcon ToQIcon(HICON icon);
+    // The icon at each of the sizes desktops ask for: the small icon up to its own size, the big
+    // one above (either serves alone when the other is missing).
+    static QIcon ToQIcon(HICON big, HICON small = nullptr);
 };
