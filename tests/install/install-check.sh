@@ -1,7 +1,8 @@
 #!/bin/sh
 # install-check.sh STEP BUILD_DIR STAGE_DIR SOURCE_DIR VERSION: one step of the install check.
 # "install" installs the build into STAGE_DIR (as DESTDIR, prefix /usr); the other steps check
-# what was installed there with the desktop's own validators and by running the program;
+# what was installed there with the desktop's own validators (every desktop entry, metainfo file
+# and manual page installed, whichever program it belongs to) and by running the game;
 # "uninstall" removes it again and finds nothing left.
 set -eu
 step=$1 build=$2 stage=$3 source=$4 version=$5
@@ -31,20 +32,28 @@ files)
     done
     ;;
 desktop-entry)
-    desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
+    # Hints and warnings count too: a clean entry draws no message at all.
+    for entry in "$share"/applications/*.desktop; do
+        messages=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $messages"
+        [ -z "$messages" ] || fail "desktop-file-validate: $messages"
+    done
     [ "$(desktop_key Icon)" = "$id" ] || fail "Icon= does not name the installed icons"
     [ "$(desktop_key Exec)" = "lexigrid" ] || fail "Exec= is not the installed program"
     [ "$(desktop_key StartupWMClass)" = "Lexigrid" ] || fail "StartupWMClass= is not the window class"
     ;;
 metainfo)
-    appstreamcli validate --no-net --explain "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+    for metainfo in "$share"/metainfo/*.xml; do
+        appstreamcli validate --no-net --strict --explain "$metainfo" || fail "appstreamcli validate $metainfo"
+    done
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" \
         || fail "the metainfo does not launch the installed desktop entry"
     grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml" \
         || fail "the metainfo has no release $version"
     ;;
 man-page)
-    mandoc -Tlint -Wstyle "$share/man/man6/lexigrid.6" || fail "mandoc -Tlint"
+    for page in "$share"/man/man*/*; do
+        mandoc -Tlint -Wstyle "$page" || fail "mandoc -Tlint $page"
+    done
     page=$(MANWIDTH=80 man -l "$share/man/man6/lexigrid.6" 2>&1) || fail "man -l could not render the page"
     for heading in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "SEE ALSO"; do
         printf '%s\n' "$page" | grep -q "^$heading" || fail "the page has no $heading"
