@@ -2,16 +2,17 @@
 #   make run   installs what is missing, builds and starts the game
 #   make test  installs what is missing, builds with sanitizers and runs every test
 # make bench builds an optimised tree and runs the benchmarks; make clang builds the whole tree with
-# clang++, warnings as errors, in build/clang.
+# clang++, warnings as errors, in build/clang; make deb builds the Debian package into build/deb and lints it.
 
 JOBS      ?= $(shell nproc)
 APP_DIR   := build/app
 TEST_DIR  := build/test
 BENCH_DIR := build/bench
 CLANG_DIR := build/clang
+DEB_DIR   := build/deb
 GENERATOR := -G Ninja
 
-.PHONY: run test bench clang deps app clean
+.PHONY: run test bench clang deb deps app clean
 
 deps:
 	@scripts/install-deps
@@ -37,6 +38,15 @@ bench: deps
 clang: deps
 	cmake -S . -B $(CLANG_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DLEXIGRID_WERROR=ON
 	cmake --build $(CLANG_DIR) -j $(JOBS)
+
+# dpkg-buildpackage writes next to the source, so the package is built from a copy under build/.
+deb: deps
+	rm -rf $(DEB_DIR)
+	mkdir -p $(DEB_DIR)/lexigrid
+	tar -c --exclude=./build --exclude=./.git . | tar -x -C $(DEB_DIR)/lexigrid
+	cd $(DEB_DIR)/lexigrid && dpkg-buildpackage -b -us -uc -j$(JOBS)
+	lintian --info --display-info $(DEB_DIR)/*.changes
+	@ls $(DEB_DIR)/*.deb
 
 clean:
 	rm -rf build

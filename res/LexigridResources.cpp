@@ -57,6 +57,14 @@ const std::vector<BITMAPRESOURCE>& Bitmaps()
     return bitmaps;
 }
 
+const VERSIONRESOURCE& Version()
+{
+    static const VERSIONRESOURCE version =
+#include "VersionInfo.inc"
+        ;
+    return version;
+}
+
 } // namespace
 
 void RegisterLexigridResources()
@@ -66,4 +74,5 @@ void RegisterLexigridResources()
     CResourceTable::AddStrings(Strings());
     CResourceTable::AddIcons(Icons());
     CResourceTable::AddBitmaps(Bitmaps());
+    CResourceTable::SetVersion(Version());
 }

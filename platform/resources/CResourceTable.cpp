@@ -29,6 +29,12 @@ const Resource* Find(UINT id, const char* what)
     return ExpectFound(found != table.end(), what, id) ? found->second : nullptr;
 }
 
+const VERSIONRESOURCE*& TheVersion()
+{
+    static const VERSIONRESOURCE* version = nullptr;
+    return version;
+}
+
 } // namespace
 
 void CResourceTable::AddDialogs(const std::vector<DIALOGRESOURCE>& dialogs) { AddAll(dialogs); }
@@ -36,11 +42,13 @@ void CResourceTable::AddMenus(const std::vector<MENURESOURCE>& menus) { AddAll(m
 void CResourceTable::AddStrings(const std::vector<STRINGRESOURCE>& strings) { AddAll(strings); }
 void CResourceTable::AddIcons(const std::vector<ICONRESOURCE>& icons) { AddAll(icons); }
 void CResourceTable::AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps) { AddAll(bitmaps); }
+void CResourceTable::SetVersion(const VERSIONRESOURCE& version) { TheVersion() = &version; }
 
 const DIALOGRESOURCE* CResourceTable::FindDialog(UINT id) { return Find<DIALOGRESOURCE>(id, "dialog template"); }
 const MENURESOURCE* CResourceTable::FindMenu(UINT id) { return Find<MENURESOURCE>(id, "menu"); }
 const ICONRESOURCE* CResourceTable::FindIcon(UINT id) { return Find<ICONRESOURCE>(id, "icon"); }
 const BITMAPRESOURCE* CResourceTable::FindBitmap(UINT id) { return Find<BITMAPRESOURCE>(id, "bitmap"); }
+const VERSIONRESOURCE* CResourceTable::FindVersion() { return TheVersion(); }
 
 BOOL CResourceTable::LoadString(UINT id, CString& text)
 {

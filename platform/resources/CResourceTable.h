@@ -14,6 +14,7 @@ public:
     static void AddStrings(const std::vector<STRINGRESOURCE>& strings);
     static void AddIcons(const std::vector<ICONRESOURCE>& icons);
     static void AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps);
+    static void SetVersion(const VERSIONRESOURCE& version);
 
     // An id that names no resource is the program's mistake (see ExpectFound.h); a release build
     // gives nullptr.
@@ -21,6 +22,8 @@ public:
     static const MENURESOURCE* FindMenu(UINT id);
     static const ICONRESOURCE* FindIcon(UINT id);
     static const BITMAPRESOURCE* FindBitmap(UINT id);
+    // nullptr when the program carries no version resource.
+    static const VERSIONRESOURCE* FindVersion();
     // Likewise for a missing string: FALSE in a release build, leaving text alone.
     static BOOL LoadString(UINT id, CString& text);
 };

@@ -48,3 +48,27 @@ QImage PictureImages::LoadBitmap(UINT id)
     const BITMAPRESOURCE* resource = CResourceTable::FindBitmap(id);
     return resource ? ToImage(resource->picture) : QImage();
 }
+
+QImage PictureImages::IconAtSize(HICON icon, int size)
+{
+    const QImage& source = size <= icon->small.width() ? icon->small : icon->large;
+    QImage image(size, size, QImage::Format_ARGB32);
+    // The source pixel under the centre of each pixel: shrinking keeps the outer rows and columns.
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, source.pixel((2 * x + 1) * source.width() / (2 * size),
+                                              (2 * y + 1) * source.height() / (2 * size)));
+    return image;
+}
+
+QIcon PictureImages::ToQIcon(HICON big, HICON small)
+{
+    QIcon result;
+    if (!big && !small)
+        return result;
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+        const bool smallSize = small && size <= small->small.width();
+        result.addPixmap(QPixmap::fromImage(IconAtSize(smallSize || !big ? small : big, size)));
+    }
+    return result;
+}

@@ -87,3 +87,13 @@ struct BITMAPRESOURCE {
     UINT id;
     PICTURE picture;
 };
+
+// VERSIONINFO: who the program is to the desktop and on its command line.
+struct VERSIONRESOURCE {
+    const char* productName;   // "Lexigrid": the window class and the --version line
+    const char* applicationId; // reverse-DNS id: the desktop entry, the icon names, the metainfo
+    const char* executable;    // the command that starts the program, as the usage line names it
+    const char* version;
+    const char* description;   // one line on what the program is, under the usage line
+    UINT iconId;               // the icon every window shows
+};

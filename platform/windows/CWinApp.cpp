@@ -1,5 +1,6 @@
 #include "CWinApp.h"
 
+#include "CResourceTable.h"
 #include "CWndPrivate.h"
 #include "MessageBoxes.h"
 #include "PictureImages.h"
@@ -66,12 +67,25 @@ int AfxMessageBox(const char* text, UINT type)
     return MessageBoxes::Show(owner, text, caption, type);
 }
 
+void AfxSetDesktopIdentity()
+{
+    const VERSIONRESOURCE* version = CResourceTable::FindVersion();
+    if (!version)
+        return;
+    QCoreApplication::setApplicationName(QString::fromUtf8(version->productName));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(version->version));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(version->applicationId));
+    if (HICON icon = PictureImages::LoadIcon(version->iconId))
+        QApplication::setWindowIcon(PictureImages::ToQIcon(icon));
+}
+
 int AfxWinMain(int argc, char** argv)
 {
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
     QApplication application(argc, argv);
+    AfxSetDesktopIdentity();
     // A dialog program does its whole work inside InitInstance and gives FALSE.
     if (app->InitInstance())
         QApplication::exec();

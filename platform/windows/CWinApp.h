@@ -39,6 +39,10 @@ CWinApp* AfxGetApp();
 inline void AfxEnableControlContainer() {}
 // A message box owned by the window that is active, captioned with the application's name.
 int AfxMessageBox(const char* text, UINT type = MB_OK);
+// Tells the windowing system who the program is, from the version resource: its name and version,
+// the id that ties its windows to the desktop entry (the app id on Wayland), and the icon of
+// every window. Does nothing without a version resource.
+void AfxSetDesktopIdentity();
 // The program's entry point: starts the windowing system with the command line, then runs
 // InitInstance of the application object; gives the program's exit code.
 int AfxWinMain(int argc, char** argv);

@@ -249,15 +249,8 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
     HICON& slot = bBigIcon ? m_bigIcon : m_smallIcon;
     const HICON previous = slot;
     slot = hIcon;
-    if (QWidget* widget = m_private->widget) {
-        QIcon icon;
-        for (HICON each : {m_bigIcon, m_smallIcon})
-            if (each) {
-                icon.addPixmap(QPixmap::fromImage(each->large));
-                icon.addPixmap(QPixmap::fromImage(each->small));
-            }
-        widget->setWindowIcon(icon);
-    }
+    if (QWidget* widget = m_private->widget)
+        widget->setWindowIcon(PictureImages::ToQIcon(m_bigIcon, m_smallIcon));
     return previous;
 }
 

@@ -5,6 +5,7 @@
 #include "FullDisk.h"
 #include "GameTestFixture.h"
 #include "LevelSetting.h"
+#include "PictureImages.h"
 #include "RowName.h"
 #include "resource.h"
 
@@ -297,6 +298,24 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCommand{"AddWord", ID_DICTIONARY_ADDWORD, "Dictionary: Add Word"},
                       DialogCommand{"DeleteWord", ID_DICTIONARY_DELETEWORD, "Dictionary: Delete Word"}),
     RowName());
+
+TEST_F(GameWindowTest, TheMainWindowShowsTheProgramIconAtEveryThemeSize)
+{
+    ChooseLevelByTyping("0");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [](QWidget* window) {
+        HICON icon = PictureImages::LoadIcon(IDR_MAINFRAME);
+        ASSERT_NE(icon, nullptr);
+        for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+            ASSERT_TRUE(window->windowIcon().availableSizes().contains(QSize(size, size))) << size << " px";
+            EXPECT_EQ(window->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                      PictureImages::IconAtSize(icon, size))
+                << size << " px";
+        }
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunGame();
+}
 
 TEST_F(GameWindowTest, AWordAddedFromTheMenuIsStoredAndListedForDeletion)
 {

@@ -4,6 +4,7 @@
 
 #include "ResourceTypes.h"
 
+#include <QIcon>
 #include <QImage>
 
 struct HICON__ {
@@ -18,4 +19,10 @@ public:
     // nullptr when there is no such icon.
     static HICON LoadIcon(UINT id);
     static QImage LoadBitmap(UINT id);
+    // The icon drawn size by size pixels: up to 16 from its small picture, above that from its
+    // large one, every pixel the source pixel under its centre (no blur).
+    static QImage IconAtSize(HICON icon, int size);
+    // The icon at each of the sizes desktops ask for: the small icon up to its own size, the big
+    // one above (either serves alone when the other is missing).
+    static QIcon ToQIcon(HICON big, HICON small = nullptr);
 };
