@@ -12,6 +12,8 @@
 
 namespace {
 
+using RowPrinting::operator<<;
+
 const VERSIONRESOURCE kVersion = { "Wordy", "org.example.Wordy", "wordy", "2.5", "Guess words.", 0 };
 
 const char* const kUsage =
