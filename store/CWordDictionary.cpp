@@ -5,7 +5,11 @@
 #include "CProfileTransaction.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -67,6 +71,43 @@ int FirstSlotOf(const Profile& profile, const CString& word)
     return 0;
 }
 
+// Files the word, as passed, under the next slot of its group: the word first, then the count.
+void FileWord(CProfileTransaction& file, const CString& word)
+{
+    const CString groupKey = CWordDictionary::GroupKeyOf(word);
+    // A negative count can only come from a hand-edited file; the group then starts afresh.
+    const int slot = std::max(CountOf(file, groupKey), 0) + 1;
+    file.WriteString(kWordSection, SlotKey(groupKey, slot), word);
+    file.WriteString(kNumberSection, groupKey, CString(std::to_string(slot)));
+}
+
+// The texts in the slots FirstSlotOf walks for one group key, to answer it for many words at once.
+std::unordered_set<std::string> StoredTexts(const CProfileTransaction& file, const CString& groupKey)
+{
+    std::unordered_set<std::string> texts;
+    const int slots = SlotsToVisit(file, CountOf(file, groupKey));
+    for (int slot = 1; slot <= slots; ++slot)
+        texts.insert(WordAt(file, groupKey, slot, kMissingWord).str());
+    return texts;
+}
+
+// error: the errno of the failed commit, or 0 when the file was never open to writing.
+CWriteResult FailedWrite(int error)
+{
+    CWriteResult result;
+    result.stored = false;
+    result.path = CProfileLocation::PathOf(CProfileLocation::DICTIONARY_FILE);
+    if (result.path.empty()) {
+        result.path = CProfileLocation::DICTIONARY_FILE;
+        result.reason = "no folder for it: neither XDG_DATA_HOME nor HOME is set";
+    } else if (error != 0) {
+        result.reason = std::strerror(error);
+    } else {
+        result.reason = "the file, its folder or its lock cannot be used, so the file is left as it was";
+    }
+    return result;
+}
+
 } // namespace
 
 CString CWordDictionary::GroupKeyOf(const CString& word)
@@ -101,13 +142,34 @@ int CWordDictionary::FindSlot(const CString& word) const
 void CWordDictionary::AddWord(const CString& word)
 {
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    const CString groupKey = GroupKeyOf(word);
-    // A negative count can only come from a hand-edited file; the group then starts afresh.
-    const int slot = std::max(CountOf(file, groupKey), 0) + 1;
-    const CString slotText(std::to_string(slot));
-    file.WriteString(kWordSection, SlotKey(groupKey, slot), word);
-    file.WriteString(kNumberSection, groupKey, slotText);
+    FileWord(file, word);
     file.Commit();
+}
+
+CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<CString>* added)
+{
+    if (added)
+        added->clear();
+    CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
+    // Each group's stored texts are gathered once, when the batch first reaches the group.
+    std::unordered_map<std::string, std::unordered_set<std::string>> storedByGroup;
+    std::vector<CString> filed;
+    for (const CString& word : words) {
+        const CString groupKey = GroupKeyOf(word);
+        auto group = storedByGroup.find(groupKey.str());
+        if (group == storedByGroup.end())
+            group = storedByGroup.emplace(groupKey.str(), StoredTexts(file, groupKey)).first;
+        if (!group->second.insert(word.str()).second)
+            continue;
+        FileWord(file, word);
+        filed.push_back(word);
+    }
+    errno = 0;
+    if (!file.Commit())
+        return FailedWrite(errno);
+    if (added)
+        *added = std::move(filed);
+    return CWriteResult();
 }
 
 bool CWordDictionary::DeleteWord(const CString& word)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CString.h"
+#include "CWriteResult.h"
 
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     int FindSlot(const CString& word) const;
     // Files the word, as passed, under the next slot of its group.
     void AddWord(const CString& word);
+    // Files every word as AddWord would, in one locked read-modify-write with one rename, skipping
+    // words already stored and repeats within the batch; the words filed go to added when given.
+    CWriteResult AddWords(const std::vector<CString>& words, std::vector<CString>* added = nullptr);
     // Removes the first exact match from the word's own group, moving later words down.
     bool DeleteWord(const CString& word);
     // Every stored text of more than two characters, groups in index order, slots ascending.
