@@ -63,8 +63,6 @@ bool CWordListReader::ReadFrom(int fd, const LineHandler& onLine, const Progress
     bool cut = false;
     std::uint64_t done = 0;
     const auto handOn = [&] {
-        if (!cut && !line.empty() && line.back() == '\r')
-            line.pop_back();
         onLine(line, cut);
         line.clear();
         cut = false;

@@ -9,8 +9,8 @@
 
 class CWordListReader {
 public:
-    // Lines are handed on without their line end (LF or CRLF); a line longer than this is handed
-    // on cut to this length, with cut set: no word comes near it.
+    // Lines are handed on without their LF (a CR before it stays); a line longer than this is
+    // handed on cut to this length, with cut set: no word comes near it.
     static constexpr std::size_t MAX_LINE = 64;
     using LineHandler = std::function<void(std::string_view line, bool cut)>;
     // Bytes read so far.

@@ -181,7 +181,7 @@ void CWordsTool::PrintHelp()
 int CWordsTool::Import(const Options& options)
 {
     const bool systemList = options.operands.empty();
-    const std::vector<std::string> names = systemList ? std::vector<std::string> {SYSTEM_WORD_LIST} : options.operands;
+    const std::vector<std::string> names = systemList ? std::vector<std::string> {m_console.systemWordList} : options.operands;
     std::vector<CWordListReader> readers;
     std::uint64_t total = 0;
     for (const std::string& name : names) {
@@ -202,7 +202,7 @@ int CWordsTool::Import(const Options& options)
                                         });
             if (!ok) {
                 bar.Finish();
-                if (systemList && access(SYSTEM_WORD_LIST, F_OK) != 0)
+                if (systemList && access(m_console.systemWordList.c_str(), F_OK) != 0)
                     return Fail(reader.DisplayName(), reader.Error() + "; install the package "
                                 + WORD_LIST_PACKAGE + " or name a word list");
                 return Fail(reader.DisplayName(), reader.Error());

@@ -20,6 +20,7 @@ public:
         std::ostream& err;
         int standardInput = 0;      // what "import -" reads
         bool errIsTerminal = false; // progress bars are drawn only then
+        std::string systemWordList = SYSTEM_WORD_LIST; // what import reads without a file
     };
 
     explicit CWordsTool(Console console);
