@@ -2,6 +2,7 @@
 
 #include "CWordRule.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <numeric>
 
@@ -49,6 +50,14 @@ CImportTally::Skip SkipFor(CWordRule::Fault fault)
 } // namespace
 
 CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals) {}
+
+void CImportTally::Expect(std::uint64_t bytes)
+{
+    // Word lists average about ten bytes a line; most of their lines are no candidates.
+    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / 10, std::uint64_t(1) << 24));
+    m_candidates.reserve(lines);
+    m_seen.reserve(lines);
+}
 
 void CImportTally::Offer(std::string_view line, bool cut)
 {

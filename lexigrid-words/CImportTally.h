@@ -6,6 +6,7 @@
 #include "CWordDictionary.h"
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
 
     explicit CImportTally(bool keepCapitals);
 
+    // Makes room for the words of lists of this many bytes, so that the tally does not grow in steps.
+    void Expect(std::uint64_t bytes);
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
     // The acceptable words so far, without repeats.

@@ -4,6 +4,7 @@
 #include "CWordDictionary.h"
 
 #include <algorithm>
+#include <array>
 
 // The same order as the Add Word dialog: the length first, then the letters. A text too long
 // for the dialog's field is judged after its letters, so "o'clock'd" is refused for its apostrophes.
@@ -26,12 +27,15 @@ bool CWordRule::HasCapital(const CString& word)
 
 int CWordRule::GroupOf(const CString& word)
 {
-    const CString key = CWordDictionary::GroupKeyOf(word);
-    for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
-        if (CWordDictionary::GroupKeyAt(group).MakeUpper() == key)
-            return group;
-    }
-    return -1;
+    // The readers' keys spelt as the writers spell them, to compare with GroupKeyOf.
+    static const std::array<CString, CWordDictionary::GROUP_COUNT> writerKeys = [] {
+        std::array<CString, CWordDictionary::GROUP_COUNT> keys;
+        for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
+            keys[static_cast<std::size_t>(group)] = CWordDictionary::GroupKeyAt(group).MakeUpper();
+        return keys;
+    }();
+    const auto at = std::find(writerKeys.begin(), writerKeys.end(), CWordDictionary::GroupKeyOf(word));
+    return at == writerKeys.end() ? -1 : static_cast<int>(at - writerKeys.begin());
 }
 
 std::string CWordRule::Explain(Fault fault)

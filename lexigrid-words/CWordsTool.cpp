@@ -190,6 +190,7 @@ int CWordsTool::Import(const Options& options)
     }
 
     CImportTally tally(options.keepCapitals);
+    tally.Expect(total);
     {
         CProgressBar bar(m_console.err, m_console.errIsTerminal, "Reading words");
         std::uint64_t before = 0;

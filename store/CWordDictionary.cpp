@@ -71,14 +71,22 @@ int FirstSlotOf(const Profile& profile, const CString& word)
     return 0;
 }
 
-// Files the word, as passed, under the next slot of its group: the word first, then the count.
-void FileWord(CProfileTransaction& file, const CString& word)
+// The slot after the last word of a group. A negative count can only come from a hand-edited
+// file; the group then starts afresh.
+int NextSlot(const CProfileTransaction& file, const CString& groupKey)
 {
-    const CString groupKey = CWordDictionary::GroupKeyOf(word);
-    // A negative count can only come from a hand-edited file; the group then starts afresh.
-    const int slot = std::max(CountOf(file, groupKey), 0) + 1;
+    return std::max(CountOf(file, groupKey), 0) + 1;
+}
+
+// Files the word, as passed, in a slot of its group; the count follows with WriteCount, after the word.
+void FileWord(CProfileTransaction& file, const CString& groupKey, int slot, const CString& word)
+{
     file.WriteString(kWordSection, SlotKey(groupKey, slot), word);
-    file.WriteString(kNumberSection, groupKey, CString(std::to_string(slot)));
+}
+
+void WriteCount(CProfileTransaction& file, const CString& groupKey, int count)
+{
+    file.WriteString(kNumberSection, groupKey, CString(std::to_string(count)));
 }
 
 // The texts in the slots FirstSlotOf walks for one group key, to answer it for many words at once.
@@ -142,7 +150,10 @@ int CWordDictionary::FindSlot(const CString& word) const
 void CWordDictionary::AddWord(const CString& word)
 {
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    FileWord(file, word);
+    const CString groupKey = GroupKeyOf(word);
+    const int slot = NextSlot(file, groupKey);
+    FileWord(file, groupKey, slot, word);
+    WriteCount(file, groupKey, slot);
     file.Commit();
 }
 
@@ -151,18 +162,33 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
     if (added)
         added->clear();
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    // Each group's stored texts are gathered once, when the batch first reaches the group.
-    std::unordered_map<std::string, std::unordered_set<std::string>> storedByGroup;
+    struct Group {
+        CString key;
+        std::unordered_set<std::string> stored; // what FindSlot would find, batch included
+        int count = 0;
+    };
+    // Each group is read once, when the batch first reaches it; the counts are written once at
+    // the end, in that order, so the file reads as if AddWord had filed the words one by one.
+    std::vector<Group> groups;
+    std::unordered_map<std::string, std::size_t> groupAt;
     std::vector<CString> filed;
+    filed.reserve(words.size());
     for (const CString& word : words) {
         const CString groupKey = GroupKeyOf(word);
-        auto group = storedByGroup.find(groupKey.str());
-        if (group == storedByGroup.end())
-            group = storedByGroup.emplace(groupKey.str(), StoredTexts(file, groupKey)).first;
-        if (!group->second.insert(word.str()).second)
+        auto at = groupAt.find(groupKey.str());
+        if (at == groupAt.end()) {
+            at = groupAt.emplace(groupKey.str(), groups.size()).first;
+            groups.push_back({groupKey, StoredTexts(file, groupKey), NextSlot(file, groupKey) - 1});
+        }
+        Group& group = groups[at->second];
+        if (!group.stored.insert(word.str()).second)
             continue;
-        FileWord(file, word);
+        FileWord(file, group.key, ++group.count, word);
         filed.push_back(word);
+    }
+    for (const Group& group : groups) {
+        if (group.count != CountOf(file, group.key))
+            WriteCount(file, group.key, group.count);
     }
     errno = 0;
     if (!file.Commit())
