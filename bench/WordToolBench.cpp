@@ -3,8 +3,7 @@
 // best atomic rewrite of the file it leaves, all measured in the same run, so that a busy
 // machine slows both sides alike.
 
-#include "CAtomicFileWriter.h"
-#include "CProfileDocument.h"
+#include "BenchHome.h"
 #include "CWordDictionary.h"
 #include "CWordsTool.h"
 #include "DictionaryGenerator.h"
@@ -12,11 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -24,17 +21,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A private XDG data folder and a word list of generated words, one a line.
+// A private home and a word list of generated words, one a line.
 class ImportSetting {
 public:
     explicit ImportSetting(int words)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_root = pattern;
-        setenv("XDG_DATA_HOME", m_root.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
         const DictionaryGenerator generator(words, 3, 0.2);
         std::ofstream list(ListPath(), std::ios::binary);
         for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
@@ -42,10 +33,9 @@ public:
                 list << word << '\n';
         }
     }
-    ~ImportSetting() { std::filesystem::remove_all(m_root); }
 
-    std::filesystem::path ListPath() const { return m_root / "words.txt"; }
-    std::filesystem::path DictionaryPath() const { return m_root / "lexigrid" / "Lexigrid.dct"; }
+    std::filesystem::path ListPath() const { return m_home.Root() / "words.txt"; }
+    const BenchHome& Home() const { return m_home; }
 
     int Import() const
     {
@@ -58,26 +48,8 @@ public:
     }
 
 private:
-    std::filesystem::path m_root;
+    BenchHome m_home;
 };
-
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-template <typename Body>
-double BestSeconds(int repeats, Body body)
-{
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
-        body();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-}
 
 void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
 {
@@ -86,18 +58,14 @@ void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
         state.SkipWithError("the import failed");
         return;
     }
-    const std::string path = setting.DictionaryPath().string();
-    const std::string bytes = ReadFileBytes(path);
-    const double parse = BestSeconds(7, [&] {
-        CProfileDocument document(bytes);
-        benchmark::DoNotOptimize(&document);
-    });
-    const double rewrite = BestSeconds(7, [&] { CAtomicFileWriter::Replace(path, bytes); });
+    const std::string bytes = setting.Home().DictionaryBytes();
+    const double parse = ParseSeconds(bytes);
+    const double rewrite = RewriteSeconds(setting.Home().DictionaryPath().string(), bytes);
 
     double best = 1e30;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove(setting.DictionaryPath());
+        std::filesystem::remove(setting.Home().DictionaryPath());
         state.ResumeTiming();
         const auto start = Clock::now();
         benchmark::DoNotOptimize(setting.Import());
