@@ -1,7 +1,6 @@
 // How long lexigrid-words takes to import 100,000 candidate words into an empty dictionary,
-// reported as "ratio_to_parse_and_rewrite": the best import's time over the best parse plus the
-// best atomic rewrite of the file it leaves, all measured in the same run, so that a busy
-// machine slows both sides alike.
+// reported as "ratio_to_parse_and_rewrite": the median over the runs of one import's time over
+// the best parse plus the best atomic rewrite of the file it left, measured right after it.
 
 #include "BenchHome.h"
 #include "CWordDictionary.h"
@@ -10,12 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -54,27 +55,37 @@ private:
 void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
 {
     const ImportSetting setting(static_cast<int>(state.range(0)));
-    if (setting.Import() != CWordsTool::DONE) {
-        state.SkipWithError("the import failed");
-        return;
-    }
-    const std::string bytes = setting.Home().DictionaryBytes();
-    const double parse = ParseSeconds(bytes);
-    const double rewrite = RewriteSeconds(setting.Home().DictionaryPath().string(), bytes);
-
-    double best = 1e30;
+    const std::string path = setting.Home().DictionaryPath().string();
+    std::vector<double> ratios;
+    double importSeconds = 0, baselineSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove(setting.Home().DictionaryPath());
+        std::filesystem::remove(path);
         state.ResumeTiming();
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(setting.Import());
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        const int status = setting.Import();
+        const double import = std::chrono::duration<double>(Clock::now() - start).count();
+        state.PauseTiming();
+        if (status != CWordsTool::DONE) {
+            state.SkipWithError("the import failed");
+            break;
+        }
+        // The baseline right after each import, so that both see the machine equally busy.
+        const std::string bytes = setting.Home().DictionaryBytes();
+        const double baseline = ParseSeconds(bytes) + RewriteSeconds(path, bytes);
+        ratios.push_back(import / baseline);
+        importSeconds += import;
+        baselineSeconds += baseline;
+        state.ResumeTiming();
     }
-    state.counters["ratio_to_parse_and_rewrite"] = best / (parse + rewrite);
-    state.counters["import_ms"] = best * 1e3;
-    state.counters["baseline_ms"] = (parse + rewrite) * 1e3;
-    state.counters["words"] = CWordDictionary().ListWords().size();
+    if (ratios.empty())
+        return;
+    std::sort(ratios.begin(), ratios.end());
+    const double runs = static_cast<double>(ratios.size());
+    state.counters["ratio_to_parse_and_rewrite"] = ratios[ratios.size() / 2];
+    state.counters["import_ms"] = importSeconds / runs * 1e3;
+    state.counters["baseline_ms"] = baselineSeconds / runs * 1e3;
+    state.counters["words"] = static_cast<double>(CWordDictionary().ListWords().size());
 }
 
 } // namespace
