@@ -157,20 +157,20 @@ int CWordsTool::UsageError(const std::string& problem)
     return FAILED;
 }
 
+void CWordsTool::Complain(const std::string& subject, const std::string& text)
+{
+    m_console.err << kProgram << ": " << subject << ": " << text << '\n';
+}
+
 int CWordsTool::Fail(const std::string& name, const std::string& reason)
 {
-    m_console.err << kProgram << ": " << name << ": " << reason << '\n';
+    Complain(name, reason);
     return FAILED;
 }
 
 int CWordsTool::WriteFailed(const CWriteResult& result)
 {
     return Fail(result.path, "cannot write the dictionary: " + result.reason);
-}
-
-void CWordsTool::Refuse(const std::string& word, const std::string& reason)
-{
-    m_console.err << kProgram << ": " << word << ": " << reason << '\n';
 }
 
 void CWordsTool::PrintHelp()
@@ -180,57 +180,65 @@ void CWordsTool::PrintHelp()
 
 int CWordsTool::Import(const Options& options)
 {
-    const bool systemList = options.operands.empty();
-    const std::vector<std::string> names = systemList ? std::vector<std::string> {m_console.systemWordList} : options.operands;
-    std::vector<CWordListReader> readers;
-    std::uint64_t total = 0;
-    for (const std::string& name : names) {
-        readers.emplace_back(name, m_console.standardInput);
-        total += readers.back().Size();
-    }
-
     CImportTally tally(options.keepCapitals);
-    tally.Expect(total);
-    {
-        CProgressBar bar(m_console.err, m_console.errIsTerminal, "Reading words");
-        std::uint64_t before = 0;
-        for (CWordListReader& reader : readers) {
-            std::uint64_t read = 0;
-            const bool ok = reader.Read([&](std::string_view line, bool cut) { tally.Offer(line, cut); },
-                                        [&](std::uint64_t done) {
-                                            read = done;
-                                            bar.Update(before + done, total);
-                                        });
-            if (!ok) {
-                bar.Finish();
-                if (systemList && access(m_console.systemWordList.c_str(), F_OK) != 0)
-                    return Fail(reader.DisplayName(), reader.Error() + "; install the package "
-                                + WORD_LIST_PACKAGE + " or name a word list");
-                return Fail(reader.DisplayName(), reader.Error());
-            }
-            before += read;
-        }
-    }
-
+    if (const int status = ReadWordLists(options.operands, tally); status != DONE)
+        return status;
     std::vector<CString> filed;
     CWordDictionary dictionary;
-    if (options.dryRun) {
-        // The stored words as the game lists them: the same answer as a real import's for every
-        // word filed under its own group, which is every word this program writes.
-        std::unordered_set<std::string> stored;
-        for (const CString& word : dictionary.ListWords())
-            stored.insert(word.str());
-        for (const CString& word : tally.Candidates()) {
-            if (!stored.count(word.str()))
-                filed.push_back(word);
-        }
-    } else if (const CWriteResult result = dictionary.AddWords(tally.Candidates(), &filed); !result) {
+    if (options.dryRun)
+        filed = NotListed(tally.Candidates());
+    else if (const CWriteResult result = dictionary.AddWords(tally.Candidates(), &filed); !result)
         return WriteFailed(result);
-    }
     tally.Filed(filed);
     if (!options.quiet)
         tally.Print(m_console.out, options.dryRun);
     return tally.AddedTotal() > 0 ? DONE : NOTHING;
+}
+
+int CWordsTool::ReadWordLists(const std::vector<std::string>& files, CImportTally& tally)
+{
+    const bool systemList = files.empty();
+    std::vector<CWordListReader> readers;
+    std::uint64_t total = 0;
+    for (const std::string& name : systemList ? std::vector<std::string> {m_console.systemWordList} : files) {
+        readers.emplace_back(name, m_console.standardInput);
+        total += readers.back().Size();
+    }
+    tally.Expect(total);
+    CProgressBar bar(m_console.err, m_console.errIsTerminal, "Reading words");
+    std::uint64_t before = 0;
+    for (CWordListReader& reader : readers) {
+        std::uint64_t read = 0;
+        const bool ok = reader.Read([&](std::string_view line, bool cut) { tally.Offer(line, cut); },
+                                    [&](std::uint64_t done) {
+                                        read = done;
+                                        bar.Update(before + done, total);
+                                    });
+        if (!ok) {
+            bar.Finish();
+            if (systemList && access(m_console.systemWordList.c_str(), F_OK) != 0)
+                return Fail(reader.DisplayName(), reader.Error() + "; install the package " + WORD_LIST_PACKAGE
+                                                      + " or name a word list");
+            return Fail(reader.DisplayName(), reader.Error());
+        }
+        before += read;
+    }
+    return DONE;
+}
+
+// The words a real import would file, told from the stored words as the game lists them: the
+// same answer for every word filed under its own group, which is every word this program writes.
+std::vector<CString> CWordsTool::NotListed(const std::vector<CString>& candidates)
+{
+    std::unordered_set<std::string> stored;
+    for (const CString& word : CWordDictionary().ListWords())
+        stored.insert(word.str());
+    std::vector<CString> missing;
+    for (const CString& word : candidates) {
+        if (!stored.count(word.str()))
+            missing.push_back(word);
+    }
+    return missing;
 }
 
 int CWordsTool::List(const Options& options)
@@ -270,10 +278,10 @@ int CWordsTool::Add(const Options& options)
         const CString word(operand);
         const CWordRule::Fault fault = CWordRule::FaultOf(word);
         if (fault != CWordRule::Fault::None) {
-            Refuse(operand, CWordRule::Explain(fault));
+            Complain(operand, CWordRule::Explain(fault));
             refused = true;
         } else if (dictionary.FindSlot(word) != 0 || !offered.insert(operand).second) {
-            Refuse(operand, present);
+            Complain(operand, present);
             refused = true;
         } else {
             candidates.push_back(word);
@@ -285,7 +293,7 @@ int CWordsTool::Add(const Options& options)
     // Another program may have filed one of the words since it was looked up.
     for (const CString& word : candidates) {
         if (std::find(added.begin(), added.end(), word) == added.end()) {
-            Refuse(word.str(), present);
+            Complain(word.str(), present);
             refused = true;
         }
     }
@@ -303,7 +311,7 @@ int CWordsTool::Remove(const Options& options)
         const CString groupKey = CWordDictionary::GroupKeyOf(word);
         const int before = dictionary.GetCount(groupKey);
         if (!dictionary.DeleteWord(word)) {
-            Refuse(operand, "not in the dictionary");
+            Complain(operand, "not in the dictionary");
             refused = true;
             continue;
         }

@@ -3,11 +3,14 @@
 // word was refused, 2 on an error, which standard error names in one line with the file and the reason.
 #pragma once
 
+#include "CString.h"
 #include "CWriteResult.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+class CImportTally;
 
 class CWordsTool {
 public:
@@ -44,10 +47,15 @@ private:
     int Export(const Options& options);
     int Stats(const Options& options);
 
+    // Reads every list (the system's when none is named) into the tally; DONE or FAILED.
+    int ReadWordLists(const std::vector<std::string>& files, CImportTally& tally);
+    static std::vector<CString> NotListed(const std::vector<CString>& candidates);
+
     int UsageError(const std::string& problem);
+    // One line on standard error: the program, what it is about, and what happened.
+    void Complain(const std::string& subject, const std::string& text);
     int Fail(const std::string& name, const std::string& reason);
     int WriteFailed(const CWriteResult& result);
-    void Refuse(const std::string& word, const std::string& reason);
     void PrintHelp();
 
     Console m_console;
