@@ -136,18 +136,17 @@ int CWordsTool::Run(const std::vector<std::string>& args)
     if (options.command != "import" && (options.dryRun || options.keepCapitals))
         return UsageError(std::string(options.dryRun ? "--dry-run" : "--keep-capitals") + " is an option of import only");
 
-    if (options.command == "import")
-        return Import(options);
-    if (options.command == "list")
-        return List(options);
-    if (options.command == "add")
-        return Add(options);
-    if (options.command == "remove")
-        return Remove(options);
-    if (options.command == "export")
-        return Export(options);
-    if (options.command == "stats")
-        return Stats(options);
+    static const struct {
+        const char* name;
+        int (CWordsTool::*run)(const Options&);
+    } commands[] = {
+        {"import", &CWordsTool::Import}, {"list", &CWordsTool::List},     {"add", &CWordsTool::Add},
+        {"remove", &CWordsTool::Remove}, {"export", &CWordsTool::Export}, {"stats", &CWordsTool::Stats},
+    };
+    for (const auto& command : commands) {
+        if (options.command == command.name)
+            return (this->*command.run)(options);
+    }
     return UsageError("unknown command '" + options.command + "'");
 }
 
