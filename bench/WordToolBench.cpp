@@ -1,10 +1,10 @@
-// How long lexigrid-words takes to import 100,000 candidate words into an empty dictionary,
-// reported as "ratio_to_parse_and_rewrite": the median over the runs of one import's time over
-// the best parse plus the best atomic rewrite of the file it left, measured right after it.
+// How long an import of 100,000 candidate words into an empty dictionary takes, as the player
+// runs it: the lexigrid-words program started afresh for each import, its wall-clock time from
+// start to exit. "ratio_to_parse_and_rewrite" is the median import over the best parse plus
+// the best atomic rewrite of the file it leaves, measured in this process in the same run.
 
 #include "BenchHome.h"
 #include "CWordDictionary.h"
-#include "CWordsTool.h"
 #include "DictionaryGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -14,9 +14,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -38,14 +41,21 @@ public:
     std::filesystem::path ListPath() const { return m_home.Root() / "words.txt"; }
     const BenchHome& Home() const { return m_home; }
 
-    int Import() const
+    // Runs the program on the list, its output thrown away; true when it added words.
+    bool Import() const
     {
-        std::ostringstream out, err;
-        const int input = open("/dev/null", O_RDONLY);
-        CWordsTool::Console console {out, err, input, false};
-        const int status = CWordsTool(console).Run({"import", ListPath().string()});
-        close(input);
-        return status;
+        const std::string list = ListPath().string();
+        char* const argv[] = {const_cast<char*>(LEXIGRID_WORDS_PROGRAM), const_cast<char*>("import"),
+                              const_cast<char*>(list.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+        pid_t child = 0;
+        const bool started = posix_spawn(&child, LEXIGRID_WORDS_PROGRAM, &actions, nullptr, argv, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        return started && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
 private:
@@ -56,35 +66,30 @@ void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
 {
     const ImportSetting setting(static_cast<int>(state.range(0)));
     const std::string path = setting.Home().DictionaryPath().string();
-    std::vector<double> ratios;
-    double importSeconds = 0, baselineSeconds = 0;
+    if (!setting.Import()) {
+        state.SkipWithError("the import failed");
+        return;
+    }
+    const std::string bytes = setting.Home().DictionaryBytes();
+    const double baseline = ParseSeconds(bytes) + RewriteSeconds(path, bytes);
+    std::vector<double> imports;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove(path);
         state.ResumeTiming();
         const auto start = Clock::now();
-        const int status = setting.Import();
-        const double import = std::chrono::duration<double>(Clock::now() - start).count();
-        state.PauseTiming();
-        if (status != CWordsTool::DONE) {
+        const bool imported = setting.Import();
+        imports.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!imported) {
             state.SkipWithError("the import failed");
-            break;
+            return;
         }
-        // The baseline right after each import, so that both see the machine equally busy.
-        const std::string bytes = setting.Home().DictionaryBytes();
-        const double baseline = ParseSeconds(bytes) + RewriteSeconds(path, bytes);
-        ratios.push_back(import / baseline);
-        importSeconds += import;
-        baselineSeconds += baseline;
-        state.ResumeTiming();
     }
-    if (ratios.empty())
-        return;
-    std::sort(ratios.begin(), ratios.end());
-    const double runs = static_cast<double>(ratios.size());
-    state.counters["ratio_to_parse_and_rewrite"] = ratios[ratios.size() / 2];
-    state.counters["import_ms"] = importSeconds / runs * 1e3;
-    state.counters["baseline_ms"] = baselineSeconds / runs * 1e3;
+    std::sort(imports.begin(), imports.end());
+    const double median = imports[imports.size() / 2];
+    state.counters["ratio_to_parse_and_rewrite"] = median / baseline;
+    state.counters["import_ms"] = median * 1e3;
+    state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["words"] = static_cast<double>(CWordDictionary().ListWords().size());
 }
 
