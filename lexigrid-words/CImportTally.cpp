@@ -53,8 +53,9 @@ CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals) {}
 
 void CImportTally::Expect(std::uint64_t bytes)
 {
-    // Word lists average about ten bytes a line; most of their lines are no candidates.
-    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / 10, std::uint64_t(1) << 24));
+    // Word lists average about ten bytes a line. Beyond a million lines the tally grows as it
+    // goes, so that a huge file that holds few words costs no memory for nothing.
+    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / 10, std::uint64_t(1) << 20));
     m_candidates.reserve(lines);
     m_seen.reserve(lines);
 }
