@@ -264,35 +264,38 @@ int CWordsTool::List(const Options& options)
     return words.empty() ? NOTHING : DONE;
 }
 
+// The dictionary itself tells which words are stored: AddWords skips them, as FindSlot would
+// find them, in its one read of the file. Refusals are told in the order of the words.
 int CWordsTool::Add(const Options& options)
 {
     if (options.operands.empty())
         return UsageError("add needs a word");
-    const char* const present = "This word is already present in the dictionary.";
-    CWordDictionary dictionary;
+    const std::string present = "This word is already present in the dictionary.";
+    std::vector<std::string> refusals(options.operands.size());
     std::vector<CString> candidates;
     std::unordered_set<std::string> offered;
-    bool refused = false;
-    for (const std::string& operand : options.operands) {
-        const CString word(operand);
+    for (std::size_t i = 0; i < options.operands.size(); ++i) {
+        const CString word(options.operands[i]);
         const CWordRule::Fault fault = CWordRule::FaultOf(word);
-        if (fault != CWordRule::Fault::None) {
-            Complain(operand, CWordRule::Explain(fault));
-            refused = true;
-        } else if (dictionary.FindSlot(word) != 0 || !offered.insert(operand).second) {
-            Complain(operand, present);
-            refused = true;
-        } else {
+        if (fault != CWordRule::Fault::None)
+            refusals[i] = CWordRule::Explain(fault);
+        else if (!offered.insert(word.str()).second)
+            refusals[i] = present;
+        else
             candidates.push_back(word);
-        }
     }
     std::vector<CString> added;
-    if (const CWriteResult result = dictionary.AddWords(candidates, &added); !result)
+    if (const CWriteResult result = CWordDictionary().AddWords(candidates, &added); !result)
         return WriteFailed(result);
-    // Another program may have filed one of the words since it was looked up.
-    for (const CString& word : candidates) {
-        if (std::find(added.begin(), added.end(), word) == added.end()) {
-            Complain(word.str(), present);
+    std::unordered_set<std::string> filed;
+    for (const CString& word : added)
+        filed.insert(word.str());
+    bool refused = false;
+    for (std::size_t i = 0; i < options.operands.size(); ++i) {
+        if (refusals[i].empty() && !filed.count(options.operands[i]))
+            refusals[i] = present;
+        if (!refusals[i].empty()) {
+            Complain(options.operands[i], refusals[i]);
             refused = true;
         }
     }
