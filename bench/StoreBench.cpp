@@ -2,8 +2,7 @@
 // dictionaries of 1,000, 10,000 and 100,000 words. Each reports "ratio_to_parse" or
 // "ratio_to_rewrite": its own time over the best of several parses or rewrites in the same run.
 
-#include "CAtomicFileWriter.h"
-#include "CProfileDocument.h"
+#include "BenchHome.h"
 #include "CWordDictionary.h"
 #include "DictionaryGenerator.h"
 
@@ -11,12 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -29,59 +25,17 @@ class BenchDictionary {
 public:
     BenchDictionary(int words, double bigShare) : m_generator(words, kBigGroup, bigShare)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_root = pattern;
-        setenv("XDG_DATA_HOME", m_root.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
-        std::filesystem::create_directories(m_root / "lexigrid");
         std::ofstream(Path(), std::ios::binary) << m_generator.FileText();
     }
-    ~BenchDictionary() { std::filesystem::remove_all(m_root); }
 
-    std::filesystem::path Path() const { return m_root / "lexigrid" / "Lexigrid.dct"; }
-    std::string Bytes() const
-    {
-        std::ifstream in(Path(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::filesystem::path Path() const { return m_home.DictionaryPath(); }
+    std::string Bytes() const { return m_home.DictionaryBytes(); }
     DictionaryGenerator& Generator() { return m_generator; }
 
 private:
+    BenchHome m_home;
     DictionaryGenerator m_generator;
-    std::filesystem::path m_root;
 };
-
-template <typename Body>
-double BestSeconds(int repeats, Body body)
-{
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
-        body();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-}
-
-// One parse of the file's bytes, already in memory.
-double ParseSeconds(const BenchDictionary& dictionary)
-{
-    const std::string bytes = dictionary.Bytes();
-    return BestSeconds(7, [&] {
-        CProfileDocument document(bytes);
-        benchmark::DoNotOptimize(&document);
-    });
-}
-
-// One rewrite of the file: its text written to a temporary file, flushed and renamed into place.
-double RewriteSeconds(const BenchDictionary& dictionary)
-{
-    const std::string bytes = dictionary.Bytes();
-    const std::string path = dictionary.Path().string();
-    return BestSeconds(7, [&] { CAtomicFileWriter::Replace(path, bytes); });
-}
 
 void Report(benchmark::State& state, const char* name, double total, double baseline)
 {
@@ -93,7 +47,7 @@ void Report(benchmark::State& state, const char* name, double total, double base
 void BM_ListWords(benchmark::State& state)
 {
     BenchDictionary dictionary(static_cast<int>(state.range(0)), 0.2);
-    const double parse = ParseSeconds(dictionary);
+    const double parse = ParseSeconds(dictionary.Bytes());
     const CWordDictionary words;
     double total = 0;
     for (auto _ : state) {
@@ -107,7 +61,7 @@ void BM_ListWords(benchmark::State& state)
 void BM_FindSlot(benchmark::State& state)
 {
     BenchDictionary dictionary(static_cast<int>(state.range(0)), 0.2);
-    const double parse = ParseSeconds(dictionary);
+    const double parse = ParseSeconds(dictionary.Bytes());
     // The last word of the biggest group: the longest walk.
     const std::string word = dictionary.Generator().WordsOf(kBigGroup).back();
     const CWordDictionary words;
@@ -123,7 +77,7 @@ void BM_FindSlot(benchmark::State& state)
 void BM_AddWord(benchmark::State& state)
 {
     BenchDictionary dictionary(static_cast<int>(state.range(0)), 0.2);
-    const double rewrite = RewriteSeconds(dictionary);
+    const double rewrite = RewriteSeconds(dictionary.Path().string(), dictionary.Bytes());
     CWordDictionary words;
     double total = 0;
     for (auto _ : state) {
@@ -140,7 +94,7 @@ void BM_AddWord(benchmark::State& state)
 void BM_DeleteFirstWordOfBigGroup(benchmark::State& state)
 {
     BenchDictionary dictionary(static_cast<int>(state.range(0)), 0.2);
-    const double rewrite = RewriteSeconds(dictionary);
+    const double rewrite = RewriteSeconds(dictionary.Path().string(), dictionary.Bytes());
     CWordDictionary words;
     const CString groupKey = CWordDictionary::GroupKeyAt(kBigGroup);
     double total = 0;

@@ -3,6 +3,8 @@
 #include "CWordDictionary.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 #include <random>
 #include <utility>
 
@@ -64,21 +66,35 @@ int CSecretPicker::ClampedLevel(int level)
     return std::clamp(level, 0, kHighestLevel);
 }
 
+bool CSecretPicker::ReadStockedCounts(const CWordDictionary& dictionary, int (&counts)[CWordDictionary::GROUP_COUNT])
+{
+    // All nine groups count, whatever the level: a thin group of long words sends even level 0
+    // to the built-in list.
+    for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
+        counts[group] = dictionary.GetCount(CWordDictionary::GroupKeyAt(group));
+    return std::all_of(std::begin(counts), std::end(counts),
+                       [](int count) { return count >= MIN_WORDS_PER_GROUP; });
+}
+
+long long CSecretPicker::PoolSize(const int (&counts)[CWordDictionary::GROUP_COUNT], int level)
+{
+    return std::accumulate(counts, counts + level + 1, 0LL);
+}
+
+bool CSecretPicker::DrawsFromDictionary(int level)
+{
+    int counts[CWordDictionary::GROUP_COUNT];
+    return ReadStockedCounts(CWordDictionary(), counts) && PoolSize(counts, ClampedLevel(level)) > 0;
+}
+
 BOOL CSecretPicker::PickFromDictionary(int level, CString& word)
 {
     level = ClampedLevel(level);
     const CWordDictionary dictionary;
     int counts[CWordDictionary::GROUP_COUNT];
-    for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
-        counts[group] = dictionary.GetCount(CWordDictionary::GroupKeyAt(group));
-    for (const int count : counts) {
-        if (count < MIN_WORDS_PER_GROUP)
-            return FALSE;
-    }
-    long long poolSize = 0;
-    for (int group = 0; group <= level; ++group)
-        poolSize += counts[group];
-    const long long r = DrawValue() % poolSize;
+    if (!ReadStockedCounts(dictionary, counts))
+        return FALSE;
+    const long long r = DrawValue() % PoolSize(counts, level);
     long long total = 0;
     for (int group = 0; group <= level; ++group) {
         total += counts[group];

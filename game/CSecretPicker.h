@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CString.h"
+#include "CWordDictionary.h"
 #include "Win32Types.h"
 
 #include <ctime>
@@ -16,6 +17,9 @@ public:
     // Draws from the groups 0..level of the dictionary; FALSE, leaving word alone, when any
     // of the nine groups holds fewer than MIN_WORDS_PER_GROUP words.
     static BOOL PickFromDictionary(int level, CString& word);
+    // Whether a draw at this level would take its word from the dictionary as it now stands,
+    // rather than from the built-in list.
+    static bool DrawsFromDictionary(int level);
     // Draws from the first 10 * (level + 1) built-in words.
     static CString PickBuiltIn(int level);
 
@@ -46,6 +50,9 @@ public:
 private:
     static int DrawValue();
     static int ClampedLevel(int level);
+    // Reads the nine group counts; true when every group holds enough words for a draw.
+    static bool ReadStockedCounts(const CWordDictionary& dictionary, int (&counts)[CWordDictionary::GROUP_COUNT]);
+    static long long PoolSize(const int (&counts)[CWordDictionary::GROUP_COUNT], int level);
 
     static std::function<std::time_t()> s_clock;
     static std::function<int()> s_draw;

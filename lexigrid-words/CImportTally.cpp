@@ -1,0 +1,116 @@
+#include "CImportTally.h"
+
+#include "CWordRule.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <numeric>
+
+namespace {
+
+// The reasons in the order the summary lists them.
+constexpr CImportTally::Skip kSkipOrder[CImportTally::SKIP_KINDS] = {
+    CImportTally::Skip::Capitals, CImportTally::Skip::NotLetters, CImportTally::Skip::TooShort,
+    CImportTally::Skip::TooLong,  CImportTally::Skip::Repeated,   CImportTally::Skip::Stored,
+};
+
+std::string SkipText(CImportTally::Skip skip)
+{
+    switch (skip) {
+    case CImportTally::Skip::Capitals:
+        return "with a capital letter (names; --keep-capitals keeps them)";
+    case CImportTally::Skip::NotLetters:
+        return "with other characters than the letters A to Z";
+    case CImportTally::Skip::TooShort:
+        return CWordRule::Explain(CWordRule::Fault::TooShort);
+    case CImportTally::Skip::TooLong:
+        return CWordRule::Explain(CWordRule::Fault::TooLong);
+    case CImportTally::Skip::Repeated:
+        return "repeated in the input";
+    case CImportTally::Skip::Stored:
+        return "already in the dictionary";
+    }
+    return std::string();
+}
+
+CImportTally::Skip SkipFor(CWordRule::Fault fault)
+{
+    switch (fault) {
+    case CWordRule::Fault::TooShort:
+        return CImportTally::Skip::TooShort;
+    case CWordRule::Fault::TooLong:
+        return CImportTally::Skip::TooLong;
+    case CWordRule::Fault::NotLetters:
+    case CWordRule::Fault::None:
+        break;
+    }
+    return CImportTally::Skip::NotLetters;
+}
+
+} // namespace
+
+CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals) {}
+
+void CImportTally::Expect(std::uint64_t bytes)
+{
+    // Word lists average about ten bytes a line. Beyond a million lines the tally grows as it
+    // goes, so that a huge file that holds few words costs no memory for nothing.
+    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / 10, std::uint64_t(1) << 20));
+    m_candidates.reserve(lines);
+    m_seen.reserve(lines);
+}
+
+void CImportTally::Offer(std::string_view line, bool cut)
+{
+    CString word(line.data(), static_cast<int>(line.size()));
+    word.TrimLeft();
+    word.TrimRight();
+    if (word.IsEmpty())
+        return;
+    if (cut) {
+        Count(word.IsAllLetters() ? Skip::TooLong : Skip::NotLetters);
+        return;
+    }
+    const CWordRule::Fault fault = CWordRule::FaultOf(word);
+    if (fault != CWordRule::Fault::None) {
+        Count(SkipFor(fault));
+        return;
+    }
+    if (!m_keepCapitals && CWordRule::HasCapital(word)) {
+        Count(Skip::Capitals);
+        return;
+    }
+    if (!m_seen.insert(word.str()).second) {
+        Count(Skip::Repeated);
+        return;
+    }
+    m_candidates.push_back(std::move(word));
+}
+
+void CImportTally::Filed(const std::vector<CString>& filed)
+{
+    m_added.fill(0);
+    for (const CString& word : filed)
+        ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))];
+    m_skipped[static_cast<std::size_t>(Skip::Stored)] = static_cast<int>(m_candidates.size() - filed.size());
+}
+
+int CImportTally::AddedTotal() const
+{
+    return std::accumulate(m_added.begin(), m_added.end(), 0);
+}
+
+void CImportTally::Print(std::ostream& out, bool dryRun) const
+{
+    out << (dryRun ? "Would add " : "Added ") << AddedTotal() << (AddedTotal() == 1 ? " word" : " words")
+        << (dryRun ? " (dry run: nothing written)" : "") << ":\n";
+    for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
+        out << "  " << std::left << std::setw(8) << CWordDictionary::GroupKeyAt(group).c_str() << std::right
+            << std::setw(7) << Added(group) << '\n';
+    const int skipped = std::accumulate(m_skipped.begin(), m_skipped.end(), 0);
+    out << "Skipped " << skipped << ":\n";
+    for (const Skip skip : kSkipOrder) {
+        if (Skipped(skip) > 0)
+            out << "  " << std::setw(7) << Skipped(skip) << "  " << SkipText(skip) << '\n';
+    }
+}

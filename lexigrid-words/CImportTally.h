@@ -1,0 +1,47 @@
+// What an import takes from its word lists: the acceptable words, each once, in the order read,
+// and a count of every line it passed over and why; afterwards, how many went to each group.
+#pragma once
+
+#include "CString.h"
+#include "CWordDictionary.h"
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+class CImportTally {
+public:
+    enum class Skip { TooShort, NotLetters, TooLong, Capitals, Repeated, Stored };
+    static constexpr int SKIP_KINDS = 6;
+
+    explicit CImportTally(bool keepCapitals);
+
+    // Makes room for the words of lists of this many bytes, so that the tally does not grow in steps.
+    void Expect(std::uint64_t bytes);
+    // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
+    void Offer(std::string_view line, bool cut);
+    // The acceptable words so far, without repeats.
+    const std::vector<CString>& Candidates() const { return m_candidates; }
+    // Takes note of the candidates that went (or would go) into the dictionary; the others were stored already.
+    void Filed(const std::vector<CString>& filed);
+
+    int Added(int group) const { return m_added[static_cast<std::size_t>(group)]; }
+    int AddedTotal() const;
+    int Skipped(Skip skip) const { return m_skipped[static_cast<std::size_t>(skip)]; }
+
+    // The summary a player reads after an import, or after a dry run of one.
+    void Print(std::ostream& out, bool dryRun) const;
+
+private:
+    void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
+
+    bool m_keepCapitals;
+    std::vector<CString> m_candidates;
+    std::unordered_set<std::string> m_seen;
+    std::array<int, CWordDictionary::GROUP_COUNT> m_added {};
+    std::array<int, SKIP_KINDS> m_skipped {};
+};

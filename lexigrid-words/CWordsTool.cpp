@@ -1,0 +1,371 @@
+#include "CWordsTool.h"
+
+#include "CAtomicFileWriter.h"
+#include "CImportTally.h"
+#include "CProfileLocation.h"
+#include "CProgressBar.h"
+#include "CSecretPicker.h"
+#include "CWordDictionary.h"
+#include "CWordListReader.h"
+#include "CWordRule.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iomanip>
+#include <set>
+#include <unistd.h>
+#include <unordered_set>
+
+#ifndef LEXIGRID_VERSION
+#define LEXIGRID_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr const char* kProgram = "lexigrid-words";
+constexpr int kHighestLevel = CWordDictionary::GROUP_COUNT - 1;
+constexpr std::size_t kExportChunkWords = 4096;
+
+const char* const kHelp =
+    "Usage: lexigrid-words [OPTION]... COMMAND [ARGUMENT]...\n"
+    "Fill, inspect and prune the dictionary that Lexigrid draws its secret words from.\n"
+    "\n"
+    "Commands:\n"
+    "  import [FILE]...   add every acceptable word of the files (default /usr/share/dict/words;\n"
+    "                     - reads standard input): 3 to 7 letters A to Z, not stored yet\n"
+    "  list [GROUP]       the stored words as the Delete Word dialog lists them; GROUP is a\n"
+    "                     group key (Word3, Word40 ... Word71) or a length (3 to 7)\n"
+    "  add WORD...        add words as the Add Word dialog does\n"
+    "  remove WORD...     remove words as the Delete Word dialog does\n"
+    "  export [FILE]      every stored word, one a line (default standard output)\n"
+    "  stats              the words in each group, and where each level draws from\n"
+    "\n"
+    "Options:\n"
+    "  -n, --dry-run        import: count what would be added, write nothing\n"
+    "      --keep-capitals  import: keep words with capitals, which word lists use for names\n"
+    "  -q, --quiet          import: no summary\n"
+    "  -h, --help           show this help and exit\n"
+    "      --version        show the version and exit\n"
+    "\n"
+    "Exit status: 0 when done, 1 when nothing was added, listed or exported, or a word was\n"
+    "refused, 2 on an error.\n";
+
+bool IsOption(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-';
+}
+
+std::string Folded(const std::string& text)
+{
+    std::string folded = text;
+    std::transform(folded.begin(), folded.end(), folded.begin(), CString::ToLower);
+    return folded;
+}
+
+// The Delete Word dialog's combo box sorts without regard to case and puts an entry after
+// those that equal it, so words that differ only in case keep the order in which they were added.
+void SortAsTheDeleteDialog(std::vector<CString>& words)
+{
+    std::stable_sort(words.begin(), words.end(), [](const CString& a, const CString& b) {
+        return std::lexicographical_compare(a.str().begin(), a.str().end(), b.str().begin(), b.str().end(),
+                                            [](char x, char y) {
+                                                return static_cast<unsigned char>(CString::ToLower(x))
+                                                    < static_cast<unsigned char>(CString::ToLower(y));
+                                            });
+    });
+}
+
+// The groups a list operand names: a group key in any case, or a length, which names both
+// groups of that length. Empty when it names none.
+std::set<int> GroupsNamedBy(const std::string& operand)
+{
+    std::set<int> groups;
+    for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
+        const std::string key = CWordDictionary::GroupKeyAt(group).str();
+        const std::string length = key.substr(4, 1);
+        if (Folded(operand) == Folded(key) || operand == length)
+            groups.insert(group);
+    }
+    return groups;
+}
+
+std::string Describe(int group)
+{
+    const std::string key = CWordDictionary::GroupKeyAt(group).str();
+    std::string text = key.substr(4, 1) + " letters";
+    if (key.size() > 5)
+        text += key[5] == '1' ? ", some letter twice" : ", no letter twice";
+    return text;
+}
+
+} // namespace
+
+CWordsTool::CWordsTool(Console console) : m_console(console) {}
+
+int CWordsTool::Run(const std::vector<std::string>& args)
+{
+    Options options;
+    bool optionsEnd = false;
+    for (const std::string& arg : args) {
+        if (optionsEnd || !IsOption(arg)) {
+            if (options.command.empty())
+                options.command = arg;
+            else
+                options.operands.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnd = true;
+        } else if (arg == "-h" || arg == "--help") {
+            PrintHelp();
+            return DONE;
+        } else if (arg == "--version") {
+            m_console.out << kProgram << " (Lexigrid) " << LEXIGRID_VERSION << '\n';
+            return DONE;
+        } else if (arg == "-n" || arg == "--dry-run") {
+            options.dryRun = true;
+        } else if (arg == "--keep-capitals") {
+            options.keepCapitals = true;
+        } else if (arg == "-q" || arg == "--quiet") {
+            options.quiet = true;
+        } else {
+            return UsageError("unknown option '" + arg + "'");
+        }
+    }
+    if (options.command.empty())
+        return UsageError("no command given");
+    if (options.command != "import" && (options.dryRun || options.keepCapitals))
+        return UsageError(std::string(options.dryRun ? "--dry-run" : "--keep-capitals") + " is an option of import only");
+
+    static const struct {
+        const char* name;
+        int (CWordsTool::*run)(const Options&);
+    } commands[] = {
+        {"import", &CWordsTool::Import}, {"list", &CWordsTool::List},     {"add", &CWordsTool::Add},
+        {"remove", &CWordsTool::Remove}, {"export", &CWordsTool::Export}, {"stats", &CWordsTool::Stats},
+    };
+    for (const auto& command : commands) {
+        if (options.command == command.name)
+            return (this->*command.run)(options);
+    }
+    return UsageError("unknown command '" + options.command + "'");
+}
+
+int CWordsTool::UsageError(const std::string& problem)
+{
+    m_console.err << kProgram << ": " << problem << "; try '" << kProgram << " --help'\n";
+    return FAILED;
+}
+
+void CWordsTool::Complain(const std::string& subject, const std::string& text)
+{
+    m_console.err << kProgram << ": " << subject << ": " << text << '\n';
+}
+
+int CWordsTool::Fail(const std::string& name, const std::string& reason)
+{
+    Complain(name, reason);
+    return FAILED;
+}
+
+int CWordsTool::WriteFailed(const CWriteResult& result)
+{
+    return Fail(result.path, "cannot write the dictionary: " + result.reason);
+}
+
+void CWordsTool::PrintHelp()
+{
+    m_console.out << kHelp;
+}
+
+int CWordsTool::Import(const Options& options)
+{
+    CImportTally tally(options.keepCapitals);
+    if (const int status = ReadWordLists(options.operands, tally); status != DONE)
+        return status;
+    std::vector<CString> filed;
+    CWordDictionary dictionary;
+    if (options.dryRun)
+        filed = NotListed(tally.Candidates());
+    else if (const CWriteResult result = dictionary.AddWords(tally.Candidates(), &filed); !result)
+        return WriteFailed(result);
+    tally.Filed(filed);
+    if (!options.quiet)
+        tally.Print(m_console.out, options.dryRun);
+    return tally.AddedTotal() > 0 ? DONE : NOTHING;
+}
+
+int CWordsTool::ReadWordLists(const std::vector<std::string>& files, CImportTally& tally)
+{
+    const bool systemList = files.empty();
+    std::vector<CWordListReader> readers;
+    std::uint64_t total = 0;
+    for (const std::string& name : systemList ? std::vector<std::string> {m_console.systemWordList} : files) {
+        readers.emplace_back(name, m_console.standardInput);
+        total += readers.back().Size();
+    }
+    tally.Expect(total);
+    CProgressBar bar(m_console.err, m_console.errIsTerminal, "Reading words");
+    std::uint64_t before = 0;
+    for (CWordListReader& reader : readers) {
+        std::uint64_t read = 0;
+        const bool ok = reader.Read([&](std::string_view line, bool cut) { tally.Offer(line, cut); },
+                                    [&](std::uint64_t done) {
+                                        read = done;
+                                        bar.Update(before + done, total);
+                                    });
+        if (!ok) {
+            bar.Finish();
+            if (systemList && access(m_console.systemWordList.c_str(), F_OK) != 0)
+                return Fail(reader.DisplayName(), reader.Error() + "; install the package " + WORD_LIST_PACKAGE
+                                                      + " or name a word list");
+            return Fail(reader.DisplayName(), reader.Error());
+        }
+        before += read;
+    }
+    return DONE;
+}
+
+// The words a real import would file, told from the stored words as the game lists them: the
+// same answer for every word filed under its own group, which is every word this program writes.
+std::vector<CString> CWordsTool::NotListed(const std::vector<CString>& candidates)
+{
+    std::unordered_set<std::string> stored;
+    for (const CString& word : CWordDictionary().ListWords())
+        stored.insert(word.str());
+    std::vector<CString> missing;
+    for (const CString& word : candidates) {
+        if (!stored.count(word.str()))
+            missing.push_back(word);
+    }
+    return missing;
+}
+
+int CWordsTool::List(const Options& options)
+{
+    if (options.operands.size() > 1)
+        return UsageError("list takes at most one group");
+    std::set<int> groups;
+    if (options.operands.empty()) {
+        for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
+            groups.insert(group);
+    } else {
+        groups = GroupsNamedBy(options.operands.front());
+        if (groups.empty())
+            return UsageError("no group '" + options.operands.front() + "': name Word3, Word40 ... Word71 or a length from 3 to 7");
+    }
+    std::vector<CString> words;
+    for (CString& word : CWordDictionary().ListWords()) {
+        if (groups.count(CWordRule::GroupOf(word)))
+            words.push_back(std::move(word));
+    }
+    SortAsTheDeleteDialog(words);
+    for (const CString& word : words)
+        m_console.out << word.c_str() << '\n';
+    return words.empty() ? NOTHING : DONE;
+}
+
+// The dictionary itself tells which words are stored: AddWords skips them, as FindSlot would
+// find them, in its one read of the file. Refusals are told in the order of the words.
+int CWordsTool::Add(const Options& options)
+{
+    if (options.operands.empty())
+        return UsageError("add needs a word");
+    const std::string present = "This word is already present in the dictionary.";
+    std::vector<std::string> refusals(options.operands.size());
+    std::vector<CString> candidates;
+    std::unordered_set<std::string> offered;
+    for (std::size_t i = 0; i < options.operands.size(); ++i) {
+        const CString word(options.operands[i]);
+        const CWordRule::Fault fault = CWordRule::FaultOf(word);
+        if (fault != CWordRule::Fault::None)
+            refusals[i] = CWordRule::Explain(fault);
+        else if (!offered.insert(word.str()).second)
+            refusals[i] = present;
+        else
+            candidates.push_back(word);
+    }
+    std::vector<CString> added;
+    if (const CWriteResult result = CWordDictionary().AddWords(candidates, &added); !result)
+        return WriteFailed(result);
+    std::unordered_set<std::string> filed;
+    for (const CString& word : added)
+        filed.insert(word.str());
+    bool refused = false;
+    for (std::size_t i = 0; i < options.operands.size(); ++i) {
+        if (refusals[i].empty() && !filed.count(options.operands[i]))
+            refusals[i] = present;
+        if (!refusals[i].empty()) {
+            Complain(options.operands[i], refusals[i]);
+            refused = true;
+        }
+    }
+    return refused ? NOTHING : DONE;
+}
+
+int CWordsTool::Remove(const Options& options)
+{
+    if (options.operands.empty())
+        return UsageError("remove needs a word");
+    CWordDictionary dictionary;
+    bool refused = false;
+    for (const std::string& operand : options.operands) {
+        CWriteResult written;
+        if (dictionary.DeleteWord(CString(operand), &written))
+            continue;
+        if (!written)
+            return WriteFailed(written);
+        Complain(operand, "not in the dictionary");
+        refused = true;
+    }
+    return refused ? NOTHING : DONE;
+}
+
+int CWordsTool::Export(const Options& options)
+{
+    if (options.operands.size() > 1)
+        return UsageError("export takes at most one file");
+    const std::vector<CString> words = CWordDictionary().ListWords();
+    const bool toFile = !options.operands.empty() && options.operands.front() != "-";
+    if (toFile) {
+        std::string text;
+        for (const CString& word : words)
+            (text += word.str()) += '\n';
+        if (!CAtomicFileWriter::Replace(options.operands.front(), text))
+            return Fail(options.operands.front(), std::strerror(errno));
+    } else {
+        CProgressBar bar(m_console.err, m_console.errIsTerminal, "Writing words");
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            m_console.out << words[i].c_str() << '\n';
+            if (i % kExportChunkWords == 0)
+                bar.Update(i, words.size());
+        }
+        m_console.out.flush();
+        if (!m_console.out)
+            return Fail("(standard output)", "write error");
+    }
+    return words.empty() ? NOTHING : DONE;
+}
+
+int CWordsTool::Stats(const Options& options)
+{
+    if (!options.operands.empty())
+        return UsageError("stats takes no argument");
+    const CWordDictionary dictionary;
+    int total = 0;
+    m_console.out << "Group     Words  Letters\n";
+    for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
+        const CString key = CWordDictionary::GroupKeyAt(group);
+        const int count = dictionary.GetCount(key);
+        total += std::max(count, 0);
+        m_console.out << std::left << std::setw(7) << key.c_str() << std::right << std::setw(8) << count << "  "
+                      << Describe(group) << '\n';
+    }
+    m_console.out << std::left << std::setw(7) << "All" << std::right << std::setw(8) << total << "\n\n";
+    m_console.out << "Level  Secret words from\n";
+    for (int level = 0; level <= kHighestLevel; ++level)
+        m_console.out << std::setw(5) << level << "  "
+                      << (CSecretPicker::DrawsFromDictionary(level) ? "the dictionary" : "the built-in list") << '\n';
+    m_console.out << "(The dictionary serves once each of its nine groups holds "
+                  << CSecretPicker::MIN_WORDS_PER_GROUP << " words or more.)\n";
+    return DONE;
+}

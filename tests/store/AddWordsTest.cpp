@@ -1,0 +1,122 @@
+// CWordDictionary::AddWords: a batch of words filed as AddWord files them, in one write.
+
+#include "CAtomicFileWriter.h"
+#include "CWordDictionary.h"
+#include "FileBytes.h"
+#include "TempXdg.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::vector<CString> Words(std::initializer_list<const char*> words)
+{
+    return std::vector<CString>(words.begin(), words.end());
+}
+
+class AddWordsTest : public ::testing::Test {
+protected:
+    std::string Bytes() const { return ReadBytes(m_home.DictionaryPath()); }
+
+    TempXdg m_home;
+    CWordDictionary m_dictionary;
+};
+
+} // namespace
+
+TEST_F(AddWordsTest, LeavesTheFileAddWordLeavesWordByWord)
+{
+    const auto words = Words({"Tram", "tree", "cat", "Bob", "zebra", "include", "example", "Anna"});
+    m_dictionary.AddWord("dog");
+    for (const CString& word : words)
+        m_dictionary.AddWord(word);
+    const std::string oneByOne = Bytes();
+    std::filesystem::remove(m_home.DictionaryPath());
+    m_dictionary.AddWord("dog");
+
+    std::vector<CString> added;
+    const CWriteResult result = m_dictionary.AddWords(words, &added);
+
+    EXPECT_TRUE(result);
+    EXPECT_EQ(result.path, "");
+    EXPECT_EQ(Bytes(), oneByOne);
+    EXPECT_EQ(added, words);
+}
+
+TEST_F(AddWordsTest, SkipsWordsStoredAndRepeatsWithinTheBatch)
+{
+    m_dictionary.AddWord("cat");
+    m_dictionary.AddWord("plum");
+
+    std::vector<CString> added;
+    ASSERT_TRUE(m_dictionary.AddWords(Words({"cat", "Cat", "plum", "tree", "Cat", "tree", "cat"}), &added));
+
+    EXPECT_EQ(added, Words({"Cat", "tree"}));
+    EXPECT_EQ(m_dictionary.GetCount("Word3"), 2);
+    EXPECT_EQ(m_dictionary.GetWord("Word3", 2, "*"), "Cat");
+    EXPECT_EQ(m_dictionary.GetCount("Word40"), 1);
+    EXPECT_EQ(m_dictionary.GetCount("Word41"), 1);
+}
+
+TEST_F(AddWordsTest, AWordFiledByHandInAnotherGroupIsNotStoredForItsOwn)
+{
+    // FindSlot looks in the word's own group only, and so does the batch.
+    WriteBytes(m_home.DictionaryPath(), "[Number]\nWORD50=1\n[Word]\nWORD501=plum\n");
+
+    std::vector<CString> added;
+    ASSERT_TRUE(m_dictionary.AddWords(Words({"plum"}), &added));
+
+    EXPECT_EQ(added, Words({"plum"}));
+    EXPECT_EQ(m_dictionary.GetWord("Word40", 1, "*"), "plum");
+}
+
+TEST_F(AddWordsTest, TheWholeBatchIsOneRename)
+{
+    int renames = 0;
+    CAtomicFileWriter::ScopedFault count([&](CAtomicFileWriter::Step step) {
+        renames += step == CAtomicFileWriter::Step::Rename;
+        return false;
+    });
+
+    ASSERT_TRUE(m_dictionary.AddWords(Words({"ant", "bee", "cow", "plum", "tree", "zebra"})));
+
+    EXPECT_EQ(renames, 1);
+    EXPECT_EQ(m_dictionary.ListWords().size(), 6u);
+}
+
+TEST_F(AddWordsTest, ABatchOfNothingNewWritesNothing)
+{
+    EXPECT_TRUE(m_dictionary.AddWords({}));
+    EXPECT_FALSE(std::filesystem::exists(m_home.DictionaryPath()));
+
+    m_dictionary.AddWord("cat");
+    const auto before = std::filesystem::last_write_time(m_home.DictionaryPath());
+    int writes = 0;
+    CAtomicFileWriter::ScopedFault count([&](CAtomicFileWriter::Step) { return ++writes, false; });
+    std::vector<CString> added = Words({"stale"});
+    EXPECT_TRUE(m_dictionary.AddWords(Words({"cat", "cat"}), &added));
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(std::filesystem::last_write_time(m_home.DictionaryPath()), before);
+}
+
+TEST_F(AddWordsTest, AFailedWriteSaysWhichFileAndWhyAndKeepsTheOldOne)
+{
+    m_dictionary.AddWord("cat");
+    const std::string before = Bytes();
+    for (const auto step : {CAtomicFileWriter::Step::CreateTemporary, CAtomicFileWriter::Step::Write,
+                            CAtomicFileWriter::Step::SyncFile, CAtomicFileWriter::Step::Rename}) {
+        CAtomicFileWriter::ScopedFault full([step](CAtomicFileWriter::Step at) { return at == step; });
+        std::vector<CString> added;
+
+        const CWriteResult result = m_dictionary.AddWords(Words({"plum", "tree"}), &added);
+
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.path, m_home.DictionaryPath().string());
+        EXPECT_EQ(result.reason, "No space left on device");
+        EXPECT_TRUE(added.empty());
+        EXPECT_EQ(Bytes(), before);
+    }
+}
