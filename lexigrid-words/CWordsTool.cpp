@@ -2,7 +2,6 @@
 
 #include "CAtomicFileWriter.h"
 #include "CImportTally.h"
-#include "CProfileLocation.h"
 #include "CProgressBar.h"
 #include "CSecretPicker.h"
 #include "CWordDictionary.h"
