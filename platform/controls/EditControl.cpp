@@ -4,18 +4,44 @@
 #include "QtText.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
+// An edit with sunken edges draws them as the original client edge: two lines, dark above and on
+// the left, light below and on the right, around the field's face. Qt's own frame is a rounded
+// box that, on the dialog's face, looks like a push button.
+class SunkenEdit : public QLineEdit {
+public:
+    static constexpr int kEdgeWidth = 2;
+
+    SunkenEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+    {
+        setFrame(false);
+        setTextMargins(kEdgeWidth, kEdgeWidth, kEdgeWidth, kEdgeWidth);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        qDrawWinPanel(&painter, rect(), palette(), true);
+    }
+};
+
 class Edit : public ControlKind {
 public:
     QWidget* Create(const DLGITEMRESOURCE& item, QWidget* client) const override
     {
-        auto* edit = new QLineEdit(ToQt(item.text), client);
-        edit->setFrame((item.style & WS_BORDER) || HasSunkenEdge(item));
+        const bool sunken = HasSunkenEdge(item);
+        auto* edit = sunken ? new SunkenEdit(ToQt(item.text), client) : new QLineEdit(ToQt(item.text), client);
+        if (!sunken)
+            edit->setFrame(item.style & WS_BORDER);
         edit->setReadOnly(item.style & ES_READONLY);
         if (item.style & ES_CENTER)
             edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -29,7 +55,6 @@ public:
             palette.setColor(QPalette::Base, palette.color(QPalette::Window));
             edit->setPalette(palette);
         }
-        edit->setTextMargins(0, 0, 0, 0);
         edit->setFocusPolicy(Qt::StrongFocus);
         return edit;
     }

@@ -6,6 +6,7 @@
 #include "ClientArea.h"
 #include "ControlKind.h"
 #include "DialogMetrics.h"
+#include "ModalFrame.h"
 #include "QtText.h"
 
 #include <QMenu>
@@ -120,14 +121,17 @@ void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner
     QMenuBar* bar = m_wnd.m_menu ? CMenuPrivate::Of(*m_wnd.m_menu).bar : nullptr;
     const int menuHeight = bar ? bar->sizeHint().height() : 0;
     const QSize clientSize(metrics.X(resource.cx), metrics.Y(resource.cy));
+    const int edge = ModalFrame::WidthFor(resource.style);
     if (bar)
-        bar->setGeometry(0, 0, clientSize.width(), menuHeight);
+        bar->setGeometry(edge, edge, clientSize.width(), menuHeight);
     client = new ClientArea(
         window, [this] { m_wnd.SendMessage(WM_PAINT); },
         [this](const QPoint& at) { window->ShowSystemMenu(at); });
-    client->setGeometry(QRect(QPoint(0, menuHeight), clientSize));
+    client->setGeometry(QRect(QPoint(edge, edge + menuHeight), clientSize));
     window->SetClientArea(client);
-    window->setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+    window->setFixedSize(clientSize.width() + 2 * edge, clientSize.height() + menuHeight + 2 * edge);
+    if (edge)
+        new ModalFrame(window);
     window->WatchKeys(client);
 
     for (const DLGITEMRESOURCE& item : resource.controls)
