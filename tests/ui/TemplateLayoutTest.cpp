@@ -116,13 +116,13 @@ QString CaptionOf(UINT id)
     return resource && resource->caption ? QString::fromLatin1(resource->caption) : QString();
 }
 
-// Runs the plain dialog of a template and hands its window to look before Escape closes it.
-void ShowTemplate(UINT id, const std::function<void(QWidget*)>& look)
+// Runs the plain dialog of a template and hands it and its window to look before Escape closes it.
+void ShowTemplate(UINT id, const std::function<void(CDialog&, QWidget*)>& look)
 {
     CDialog dlg(id);
     ModalAnswerer answers;
-    answers.Dialog(CaptionOf(id), [&look](QWidget* window) {
-        look(window);
+    answers.Dialog(CaptionOf(id), [&look, &dlg](QWidget* window) {
+        look(dlg, window);
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
     dlg.DoModal();
@@ -134,7 +134,7 @@ class TemplateLayoutTest : public DialogTest, public ::testing::WithParamInterfa
 TEST_P(TemplateLayoutTest, EveryTextThatCanBeSeenStandsInsideItsRectangle)
 {
     const Template shown = GetParam();
-    ShowTemplate(shown.id, [&shown](QWidget* window) {
+    ShowTemplate(shown.id, [&shown](CDialog&, QWidget* window) {
         ExpectEveryShownTextFits(window);
         const QString ratio = QString::number(window->devicePixelRatioF()).replace(QLatin1Char('.'), QLatin1Char('_'));
         ModalAnswerer::Screenshot(window, QStringLiteral("template_%1_at_ratio_%2").arg(QLatin1String(shown.name), ratio));
@@ -148,7 +148,7 @@ protected:
     static QFont FontOf(UINT id)
     {
         QFont font;
-        ShowTemplate(id, [&font](QWidget* window) { font = window->font(); });
+        ShowTemplate(id, [&font](CDialog&, QWidget* window) { font = window->font(); });
         return font;
     }
 };
@@ -162,7 +162,7 @@ TEST_F(TemplateFontTest, TheTwelvePointAboutBoxSpeaksHalfAgainAsLargeAsTheEightP
         EXPECT_NEAR(about.pixelSize(), dialog.pixelSize() * 12.0 / 8.0, 0.5) << "template " << id;
     }
     QSize aboutSize;
-    ShowTemplate(IDD_ABOUTBOX, [&aboutSize](QWidget* window) { aboutSize = window->size(); });
+    ShowTemplate(IDD_ABOUTBOX, [&aboutSize](CDialog&, QWidget* window) { aboutSize = window->size(); });
     // 128 x 149 units: 192 x 242 pixels at 8 points, half again at 12.
     EXPECT_NEAR(aboutSize.width(), 192 * 1.5, 1.0);
     EXPECT_NEAR(aboutSize.height(), 242 * 1.5, 1.0);
@@ -170,7 +170,7 @@ TEST_F(TemplateFontTest, TheTwelvePointAboutBoxSpeaksHalfAgainAsLargeAsTheEightP
 
 TEST_F(TemplateFontTest, TheMenuBarAndItsDropDownsUseTheDialogFont)
 {
-    ShowTemplate(IDD_LEXIGRID_DIALOG, [](QWidget* window) {
+    ShowTemplate(IDD_LEXIGRID_DIALOG, [](CDialog&, QWidget* window) {
         auto* bar = window->findChild<QMenuBar*>();
         ASSERT_NE(bar, nullptr);
         const QFont dialogFont = window->font();
@@ -181,6 +181,38 @@ TEST_F(TemplateFontTest, TheMenuBarAndItsDropDownsUseTheDialogFont)
             EXPECT_EQ(QFontInfo(title->menu()->font()).pixelSize(), QFontInfo(dialogFont).pixelSize())
                 << title->text().toStdString();
         }
+    });
+}
+
+// The lowest row of a control that holds ink, in the window's logical pixels: the baseline of a
+// text without descenders.
+int LowestInkRow(const QImage& picture, const QWidget* control)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect area(control->mapTo(control->window(), QPoint(0, 0)) * ratio, control->size() * ratio);
+    for (int y = area.bottom(); y >= area.top(); --y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.pixelColor(x, y).lightness() < 128)
+                return qRound(y / ratio);
+    return -1;
+}
+
+TEST_F(TemplateFontTest, TheScoreStandsOnTheBaselineOfItsLabel)
+{
+    ShowTemplate(IDD_LEXIGRID_DIALOG, [](CDialog& dlg, QWidget* window) {
+        dlg.GetDlgItem(IDC_SCORE)->SetWindowText("12.5");
+        QWidget* label = nullptr;
+        for (auto* text : window->findChildren<QFrame*>())
+            if (auto* shown = dynamic_cast<StaticText*>(text); shown && shown->ShownText() == "Score:")
+                label = shown;
+        ASSERT_NE(label, nullptr);
+        const QImage picture = window->grab().toImage();
+        const int labelBaseline = LowestInkRow(picture, label);
+        const int scoreBaseline = LowestInkRow(picture, Edit(window, IDC_SCORE));
+        ASSERT_GE(labelBaseline, 0) << "\"Score:\" shows no ink";
+        ASSERT_GE(scoreBaseline, 0) << "the score shows no ink";
+        EXPECT_EQ(scoreBaseline, labelBaseline) << "the score stands " << scoreBaseline - labelBaseline
+                                                << " px below its label";
     });
 }
 
