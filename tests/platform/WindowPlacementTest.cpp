@@ -21,15 +21,6 @@ protected:
 
     static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-    // The window's middle stands on the middle of area, give or take the pixel of an odd size.
-    static void ExpectCentredOn(QWidget* window, const QRect& area, const char* what)
-    {
-        const QPoint offset = window->geometry().center() - area.center();
-        EXPECT_LE(offset.manhattanLength(), 1) << what << " opens at " << window->geometry().x() << ","
-                                               << window->geometry().y() << ", off the middle by " << offset.x()
-                                               << "," << offset.y();
-    }
-
     TempXdg m_home;
     CWinApp m_app{"Test"};
 };
@@ -39,7 +30,7 @@ TEST_F(WindowPlacementTest, ADialogWithoutAShownOwnerOpensInTheMiddleOfTheScreen
     FormDlg dlg;
     ModalAnswerer answers;
     answers.Dialog("Form", [](QWidget* window) {
-        ExpectCentredOn(window, Screen(), "the dialog");
+        ExpectCentredOn(window, Screen());
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
     dlg.DoModal();
@@ -54,7 +45,7 @@ TEST_F(WindowPlacementTest, AMessageBoxOfAHiddenWindowOpensInTheMiddleOfTheScree
     answers
         .Dialog("Notice",
                 [](QWidget* box) {
-                    ExpectCentredOn(box, Screen(), "the box of a window not yet shown");
+                    ExpectCentredOn(box, Screen());
                     ModalAnswerer::Press(box, Qt::Key_Return);
                 })
         .Dialog("Form", [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); });
@@ -90,7 +81,7 @@ TEST_P(PlacementOverOwnerTest, MessageBoxesAndDialogsOpenOverTheShownWindowThatO
             QWidget* ownerWindow = shown->parentWidget();
             ASSERT_NE(ownerWindow, nullptr);
             if (place.whollyCentred)
-                ExpectCentredOn(shown, ownerWindow->geometry(), caption);
+                ExpectCentredOn(shown, ownerWindow->geometry());
             else
                 EXPECT_TRUE(ownerWindow->geometry().intersects(shown->geometry())) << caption << " is not over its owner";
             EXPECT_TRUE(Screen().contains(shown->geometry())) << caption << " sticks out of the screen";

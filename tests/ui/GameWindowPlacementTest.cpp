@@ -10,14 +10,6 @@ namespace {
 
 class GameWindowPlacementTest : public GameTestFixture {
 protected:
-    static void ExpectCentredOn(QWidget* window, const QRect& area)
-    {
-        const QPoint offset = window->geometry().center() - area.center();
-        EXPECT_LE(offset.manhattanLength(), 1) << '"' << window->windowTitle().toStdString() << "\" opens at "
-                                               << window->x() << "," << window->y() << ", off by " << offset.x()
-                                               << "," << offset.y();
-    }
-
     static void ExpectCentredOnScreen(QWidget* window)
     {
         ExpectCentredOn(window, QGuiApplication::primaryScreen()->availableGeometry());
