@@ -28,14 +28,13 @@ QRect KeptWithin(QRect rect, const QRect& area)
 void WindowPlacement::CentreOn(QWidget* window, const QWidget* owner)
 {
     const QWidget* ownerWindow = owner ? owner->window() : nullptr;
-    // A hidden owner (the main window while its start-up dialogs run) has no place yet; it opens
-    // in the middle of the screen, so the window opens there too.
-    if (ownerWindow && !ownerWindow->isVisible())
-        ownerWindow = nullptr;
     QScreen* screen = ScreenOf(ownerWindow);
     if (!screen)
         return;
-    const QRect area = ownerWindow ? ownerWindow->geometry() : screen->availableGeometry();
+    // A hidden owner (the main window while its start-up dialogs run) has no place yet; it opens
+    // in the middle of the screen, so the window opens there too.
+    const bool ownerShown = ownerWindow && ownerWindow->isVisible();
+    const QRect area = ownerShown ? ownerWindow->geometry() : screen->availableGeometry();
     QRect placed(QPoint(0, 0), window->size());
     placed.moveCenter(area.center());
     // geometry() leaves the frame out, as the owner's does, so that the frames stand centred too.

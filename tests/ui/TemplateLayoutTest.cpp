@@ -38,7 +38,12 @@ const Template kTemplates[] = {
 QString Where(const QWidget* control)
 {
     const QRect r = control->geometry();
-    return QStringLiteral("%1 at %2,%3 (%4 x %5)").arg(control->metaObject()->className()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return QStringLiteral("%1 at %2,%3 (%4 x %5)")
+        .arg(QLatin1String(control->metaObject()->className()))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
 }
 
 void ExpectInside(const QRect& needed, const QRect& room, const QString& text, const QWidget* control)
@@ -49,9 +54,9 @@ void ExpectInside(const QRect& needed, const QRect& room, const QString& text, c
                                        << room.x() << "," << room.y() << " in the " << Where(control).toStdString();
 }
 
-void ExpectStaticTextFits(const StaticText& text)
+void ExpectStaticTextFits(StaticText& text)
 {
-    const QFontMetrics metrics(text.font(), const_cast<StaticText*>(&text));
+    const QFontMetrics metrics(text.font(), &text);
     const QRect room = text.contentsRect();
     const QRect needed = metrics.boundingRect(room, text.LayoutFlags(), text.ShownText(), text.TabStopDistance());
     ExpectInside(needed, room, text.ShownText(), &text);
