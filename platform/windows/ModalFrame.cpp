@@ -1,6 +1,8 @@
 #include "ModalFrame.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QWidget>
 #include <qdrawutil.h>
 
 namespace {
@@ -16,16 +18,18 @@ int ModalFrame::WidthFor(DWORD style)
     return (style & DS_MODALFRAME) && !titleBar ? kFrameWidth : 0;
 }
 
-ModalFrame::ModalFrame(QWidget* window) : QWidget(window)
+ModalFrame::ModalFrame(QWidget* window) : QObject(window), m_window(window)
 {
-    setObjectName(QStringLiteral("ModalFrame"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(window->rect());
-    lower();
+    // Drawn from the window's own paint event rather than by a widget of its own, so that the
+    // frame adds nothing to the window's children (nor to what assistive tools list).
+    window->installEventFilter(this);
 }
 
-void ModalFrame::paintEvent(QPaintEvent*)
+bool ModalFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), false);
+    if (watched == m_window && event->type() == QEvent::Paint) {
+        QPainter painter(m_window);
+        qDrawWinPanel(&painter, m_window->rect(), m_window->palette(), false);
+    }
+    return false;
 }

@@ -1,21 +1,26 @@
 // The raised dialog frame (DS_MODALFRAME) that a window without a title bar draws at its own
 // edges: window managers give such a window no border at all, and it would float as a bare
-// rectangle. It lies behind the menu bar and the client area, which stand inside it.
+// rectangle. The menu bar and the client area stand inside it.
 #pragma once
 
 #include "WinDefs.h"
 
-#include <QWidget>
+#include <QObject>
 
-class ModalFrame : public QWidget {
+class QWidget;
+
+class ModalFrame : public QObject {
 public:
     // The frame's width on each side for a window of these styles: 0 when the window manager
     // draws the frame, or when there is none.
     static int WidthFor(DWORD style);
 
-    // Covers the whole of window, which must have its final size.
+    // Draws the frame along the edges of window, whenever it paints, for as long as it lives.
     explicit ModalFrame(QWidget* window);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
 };
