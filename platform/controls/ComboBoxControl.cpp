@@ -33,7 +33,9 @@ public:
         auto* combo = new QComboBox(client);
         combo->setEditable((item.style & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST);
         combo->setFocusPolicy(Qt::StrongFocus);
-        combo->setMaxVisibleItems(std::max(1, DialogMetrics::Y(item.cy) / 16));
+        // The list and its items grow alike with the dialog's font, so the count is the same in
+        // the units of any point size.
+        combo->setMaxVisibleItems(std::max(1, DialogMetrics().Y(item.cy) / 16));
         return combo;
     }
 
@@ -104,10 +106,10 @@ public:
         }
     }
 
-    QRect Geometry(const DLGITEMRESOURCE& item, const QWidget& widget) const override
+    QRect Geometry(const DLGITEMRESOURCE& item, const QWidget& widget, const DialogMetrics& metrics) const override
     {
         // The template's height includes the drop-down list; the closed box is one line.
-        QRect rect = ControlKind::Geometry(item, widget);
+        QRect rect = ControlKind::Geometry(item, widget, metrics);
         rect.setHeight(std::min(rect.height(), widget.sizeHint().height()));
         return rect;
     }

@@ -1,6 +1,5 @@
 #include "ControlKind.h"
 
-#include "DialogMetrics.h"
 #include "QtText.h"
 
 #include <QWidget>
@@ -41,9 +40,9 @@ LRESULT ControlKind::Message(QWidget&, const DLGITEMRESOURCE&, UINT, WPARAM, LPA
 
 void ControlKind::Connect(QWidget&, const std::function<void(UINT)>&) const {}
 
-QRect ControlKind::Geometry(const DLGITEMRESOURCE& item, const QWidget&) const
+QRect ControlKind::Geometry(const DLGITEMRESOURCE& item, const QWidget&, const DialogMetrics& metrics) const
 {
-    return DialogMetrics::Rect(item.x, item.y, item.cx, item.cy);
+    return metrics.Rect(item.x, item.y, item.cx, item.cy);
 }
 
 QString ControlObjectName(int id)
@@ -51,7 +50,7 @@ QString ControlObjectName(int id)
     return id == IDC_STATIC ? QStringLiteral("static") : QString::number(id);
 }
 
-QWidget* CreateControl(const DLGITEMRESOURCE& item, QWidget* client)
+QWidget* CreateControl(const DLGITEMRESOURCE& item, QWidget* client, const DialogMetrics& metrics)
 {
     const ControlKind& kind = ControlKindOf(item.kind);
     QWidget* widget = kind.Create(item, client);
@@ -59,7 +58,7 @@ QWidget* CreateControl(const DLGITEMRESOURCE& item, QWidget* client)
     if (widget->accessibleName().isEmpty())
         widget->setAccessibleName(item.text && *item.text && item.text[0] != '#' ? ToQt(item.text).remove(QLatin1Char('&'))
                                                                                  : ControlObjectName(item.id));
-    widget->setGeometry(kind.Geometry(item, *widget));
+    widget->setGeometry(kind.Geometry(item, *widget, metrics));
     widget->setEnabled(!(item.style & WS_DISABLED));
     widget->setHidden(!(item.style & WS_VISIBLE));
     return widget;

@@ -4,23 +4,61 @@
 #include "QtText.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
+// The blank pixel that QLineEdit leaves above its line of text.
+constexpr int kQtLineMargin = 1;
+
+// An edit with sunken edges draws them as the original client edge: two lines, dark above and on
+// the left, light below and on the right, around the field's face. Qt's own frame is a rounded
+// box that, on the dialog's face, looks like a push button.
+class SunkenEdit : public QLineEdit {
+public:
+    static constexpr int kEdgeWidth = 2;
+
+    SunkenEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+    {
+        setFrame(false);
+        setTextMargins(kEdgeWidth, kEdgeWidth, kEdgeWidth, kEdgeWidth);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        qDrawWinPanel(&painter, rect(), palette(), true);
+    }
+};
+
 class Edit : public ControlKind {
 public:
     QWidget* Create(const DLGITEMRESOURCE& item, QWidget* client) const override
     {
-        auto* edit = new QLineEdit(ToQt(item.text), client);
-        edit->setFrame((item.style & WS_BORDER) || HasSunkenEdge(item));
+        const bool sunken = HasSunkenEdge(item);
+        auto* edit = sunken ? new SunkenEdit(ToQt(item.text), client) : new QLineEdit(ToQt(item.text), client);
+        if (!sunken)
+            edit->setFrame(item.style & WS_BORDER);
         edit->setReadOnly(item.style & ES_READONLY);
+        // A field without a frame writes its line from its top, as a static text does, so that a
+        // value beside its label stands on the label's baseline; a framed one centres it. (Qt
+        // keeps one pixel above the line, which the negative margin takes back.)
+        const bool frameless = !edit->hasFrame() && !sunken;
+        const Qt::Alignment vertical = frameless ? Qt::AlignTop : Qt::AlignVCenter;
+        if (frameless)
+            edit->setTextMargins(0, -kQtLineMargin, 0, 0);
         if (item.style & ES_CENTER)
-            edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            edit->setAlignment(Qt::AlignHCenter | vertical);
         else if (item.style & ES_RIGHT)
-            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            edit->setAlignment(Qt::AlignRight | vertical);
+        else
+            edit->setAlignment(Qt::AlignLeft | vertical);
         if (item.style & ES_PASSWORD)
             edit->setEchoMode(QLineEdit::Password);
         if (item.style & ES_READONLY) {
@@ -29,7 +67,6 @@ public:
             palette.setColor(QPalette::Base, palette.color(QPalette::Window));
             edit->setPalette(palette);
         }
-        edit->setTextMargins(0, 0, 0, 0);
         edit->setFocusPolicy(Qt::StrongFocus);
         return edit;
     }

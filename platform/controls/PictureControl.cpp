@@ -41,10 +41,10 @@ public:
 
     void SetText(QWidget& widget, const QString& text) const override { widget.setWindowTitle(text); }
 
-    QRect Geometry(const DLGITEMRESOURCE& item, const QWidget& widget) const override
+    QRect Geometry(const DLGITEMRESOURCE& item, const QWidget& widget, const DialogMetrics& metrics) const override
     {
         // Pictures take the size of their image, as on the original platform.
-        QRect rect = ControlKind::Geometry(item, widget);
+        QRect rect = ControlKind::Geometry(item, widget, metrics);
         const auto& label = static_cast<const QLabel&>(widget);
         const QSize frame(2 * label.frameWidth(), 2 * label.frameWidth());
         if (!label.pixmap().isNull())

@@ -32,6 +32,17 @@ QString StaticText::ShownText() const
     return shown;
 }
 
+int StaticText::LayoutFlags() const
+{
+    return static_cast<int>(m_alignment | Qt::AlignTop) | Qt::TextExpandTabs | (m_wrap ? Qt::TextWordWrap : 0);
+}
+
+int StaticText::TabStopDistance() const
+{
+    // Every eight average characters of the font, as the original static controls have.
+    return 8 * fontMetrics().averageCharWidth();
+}
+
 void StaticText::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
@@ -39,7 +50,6 @@ void StaticText::paintEvent(QPaintEvent* event)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     QTextOption option(m_alignment | Qt::AlignTop);
     option.setWrapMode(m_wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    // Tab stops every eight average characters of the font, as the original static controls have.
-    option.setTabStopDistance(8 * fontMetrics().averageCharWidth());
+    option.setTabStopDistance(TabStopDistance());
     painter.drawText(QRectF(contentsRect()), ShownText(), option);
 }

@@ -5,10 +5,9 @@
 #include "CWndPrivate.h"
 #include "ClientArea.h"
 #include "ExpectFound.h"
+#include "WindowPlacement.h"
 
-#include <QApplication>
 #include <QEventLoop>
-#include <QScreen>
 #include <QWidget>
 #include <cstddef>
 #include <vector>
@@ -93,16 +92,7 @@ void CDialog::EndDialog(int nResult)
 
 void CDialog::PlaceOverOwner(CWnd* owner)
 {
-    DialogWindow* window = CWndPrivate::Of(*this).window;
-    QRect frame(QPoint(0, 0), window->size());
-    QRect area;
-    if (QWidget* ownerWidget = CWndPrivate::WidgetOf(owner); ownerWidget && ownerWidget->isVisible())
-        area = ownerWidget->geometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        frame.moveCenter(area.center());
-    window->move(frame.topLeft());
+    WindowPlacement::CentreOn(CWndPrivate::Of(*this).window, CWndPrivate::WidgetOf(owner));
 }
 
 BOOL CDialog::OnInitDialog()

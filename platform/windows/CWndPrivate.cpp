@@ -6,6 +6,7 @@
 #include "ClientArea.h"
 #include "ControlKind.h"
 #include "DialogMetrics.h"
+#include "ModalFrame.h"
 #include "QtText.h"
 
 #include <QMenu>
@@ -113,24 +114,28 @@ void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner
     window->setObjectName(QString::number(resource.id));
     window->setWindowTitle(ToQt(resource.caption));
     window->setAccessibleName(ToQt(resource.caption));
-    window->setFont(DialogMetrics::Font(resource.fontName, resource.pointSize));
+    const DialogMetrics metrics(resource.pointSize);
+    window->setFont(metrics.Font());
 
     BuildMenuBar(resource.menuId);
     QMenuBar* bar = m_wnd.m_menu ? CMenuPrivate::Of(*m_wnd.m_menu).bar : nullptr;
     const int menuHeight = bar ? bar->sizeHint().height() : 0;
-    const QSize clientSize(DialogMetrics::X(resource.cx), DialogMetrics::Y(resource.cy));
+    const QSize clientSize(metrics.X(resource.cx), metrics.Y(resource.cy));
+    const int edge = ModalFrame::WidthFor(resource.style);
     if (bar)
-        bar->setGeometry(0, 0, clientSize.width(), menuHeight);
+        bar->setGeometry(edge, edge, clientSize.width(), menuHeight);
     client = new ClientArea(
         window, [this] { m_wnd.SendMessage(WM_PAINT); },
         [this](const QPoint& at) { window->ShowSystemMenu(at); });
-    client->setGeometry(QRect(QPoint(0, menuHeight), clientSize));
+    client->setGeometry(QRect(QPoint(edge, edge + menuHeight), clientSize));
     window->SetClientArea(client);
-    window->setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+    window->setFixedSize(clientSize.width() + 2 * edge, clientSize.height() + menuHeight + 2 * edge);
+    if (edge)
+        new ModalFrame(window);
     window->WatchKeys(client);
 
     for (const DLGITEMRESOURCE& item : resource.controls)
-        AddControl(item, CreateControl(item, client));
+        AddControl(item, CreateControl(item, client, metrics));
     BuildSystemMenu(resource.style);
 }
 
@@ -161,6 +166,7 @@ void CWndPrivate::BuildSystemMenu(DWORD style)
         return;
     auto* menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("SystemMenu"));
+    menu->setFont(DialogMetrics().Font());
     CWnd& wnd = m_wnd;
     m_wnd.m_systemMenu = std::make_unique<CMenu>(std::make_unique<CMenuPrivate>(
         menu, [&wnd](UINT command) { wnd.SendMessage(WM_SYSCOMMAND, command, 0); }));
@@ -188,11 +194,15 @@ void CWndPrivate::BuildMenuBar(UINT menuId)
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar"));
     bar->setNativeMenuBar(false);
+    // Qt's menus take a font of their own, larger than the dialog's; ours all speak in the
+    // dialog font, as the original menus do.
+    bar->setFont(DialogMetrics().Font());
     QMenu* popup = nullptr;
     for (const MENUITEMRESOURCE& item : resource->items) {
         if (item.kind == POPUP) {
             popup = bar->addMenu(ToQt(item.text));
             popup->setObjectName(ToQt(item.text).remove(QLatin1Char('&')));
+            popup->setFont(bar->font());
         } else if (popup && item.kind == SEPARATOR) {
             popup->addSeparator();
         } else if (popup) {

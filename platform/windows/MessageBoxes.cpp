@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include "QtText.h"
+#include "WindowPlacement.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,12 +50,28 @@ int ResultOf(QMessageBox::StandardButton button)
     }
 }
 
+// A box that opens where the program's dialogs do: centred on its owner while that one is shown,
+// else in the middle of the screen. (Qt would centre it on a hidden owner's place, which is the
+// top-left corner of the screen.)
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box takes its size for its text and buttons here, so it is placed afterwards.
+        QMessageBox::showEvent(event);
+        WindowPlacement::CentreOn(this, parentWidget());
+    }
+};
+
 } // namespace
 
 int MessageBoxes::Show(QWidget* owner, const char* text, const char* caption, UINT type)
 {
     const ButtonSet set = ButtonsOf(type);
-    QMessageBox box(IconOf(type), ToQt(caption ? caption : "Error"), ToQt(text), set.buttons, owner);
+    PlacedMessageBox box(IconOf(type), ToQt(caption ? caption : "Error"), ToQt(text), set.buttons, owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.first);
     box.setWindowModality(Qt::ApplicationModal);

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+class QRect;
+class QWidget;
+
+// The window's middle stands on the middle of area, give or take the pixel of an odd size.
+void ExpectCentredOn(const QWidget* window, const QRect& area);
+
 class WindowTest : public ::testing::Test {
 protected:
     void TearDown() override;

@@ -166,7 +166,7 @@ TEST_F(GameEndTest, ResetScoresFromTheMenuShowsTheDefaultsAtOnceWhileTheDialogSt
         ModalAnswerer::ChooseMenuItem(window, ID_GAME_BESTSCORES);
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
-    m_answers.Dialog("", [](QWidget* best) {
+    m_answers.Dialog("Best Scores", [](QWidget* best) {
         ExpectTopRow(best, "Al      ", "120.");
         QTest::mouseClick(ModalAnswerer::Control<QPushButton>(best, IDC_RESET_SCORES), Qt::LeftButton);
         EXPECT_TRUE(best->isVisible());

@@ -75,7 +75,7 @@ protected:
     // The Best Scores dialog has no caption.
     void ExpectBestScores(Moves look)
     {
-        m_answers.Dialog("", [look](QWidget* window) {
+        m_answers.Dialog("Best Scores", [look](QWidget* window) {
             look(window);
             ModalAnswerer::Press(window, Qt::Key_Return);
         });

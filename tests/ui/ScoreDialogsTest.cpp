@@ -111,10 +111,10 @@ TEST_F(BestScoresDlgTest, FreshInstallShowsTheDefaultRowsAndWritesNothing)
 {
     CBestScoresDlg dlg;
     ModalAnswerer answers;
-    answers.Dialog("", [](QWidget* window) {
+    answers.Dialog("Best Scores", [](QWidget* window) {
         ExpectRows(window, kDefaults);
         EXPECT_EQ(FocusId(), IDOK) << "OK is the first tab stop";
-        EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint) << "no caption";
+        EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint) << "no title bar";
         EXPECT_TRUE(Edit(window, IDC_BEST_NAME1)->isReadOnly());
         ModalAnswerer::Screenshot(window, "best_scores_fresh");
         ModalAnswerer::Press(window, Qt::Key_Escape);
@@ -125,12 +125,49 @@ TEST_F(BestScoresDlgTest, FreshInstallShowsTheDefaultRowsAndWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(m_home.SettingsPath()));
 }
 
+// The window manager gives a window without a title bar no border, so the dialog draws its own
+// raised frame, light above and on the left and dark below and on the right; the read-only fields
+// are sunk into the dialog's face the other way round, and show the face, not a field's white.
+TEST_F(BestScoresDlgTest, DrawsARaisedFrameAroundSunkenReadOnlyFields)
+{
+    CBestScoresDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("Best Scores", [](QWidget* window) {
+        const int face = window->palette().color(QPalette::Window).lightness();
+        const QImage frame = window->grab().toImage();
+        const auto lightness = [](const QImage& picture, int x, int y) {
+            return picture.pixelColor(QPoint(x, y) * picture.devicePixelRatio()).lightness();
+        };
+        const int w = window->width();
+        const int h = window->height();
+        EXPECT_GE(lightness(frame, 0, h / 2), face) << "left edge";
+        EXPECT_GE(lightness(frame, w / 2, 0), face) << "top edge";
+        EXPECT_LT(lightness(frame, w - 1, h / 2), face) << "right edge";
+        EXPECT_LT(lightness(frame, w / 2, h - 1), face) << "bottom edge";
+
+        for (int id : {IDC_BEST_NAME1, IDC_BEST_SCORE1, IDC_BEST_NAME2, IDC_BEST_SCORE2, IDC_BEST_NAME3, IDC_BEST_SCORE3}) {
+            QLineEdit* field = Edit(window, id);
+            const QImage picture = field->grab().toImage();
+            const int fw = field->width();
+            const int fh = field->height();
+            EXPECT_LT(lightness(picture, 0, fh / 2), face) << "left edge of field " << id;
+            EXPECT_LT(lightness(picture, fw / 2, 0), face) << "top edge of field " << id;
+            EXPECT_GT(lightness(picture, fw - 1, fh / 2), lightness(picture, 0, fh / 2)) << "right edge of field " << id;
+            EXPECT_EQ(lightness(picture, fw / 2, fh - 4), face) << "the face of field " << id;
+        }
+        ModalAnswerer::Screenshot(window, "best_scores_frame_and_fields");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
 TEST_F(BestScoresDlgTest, ShowsTheScoreTextsExactlyAsStored)
 {
     StoreAnnWithTwelveAndAHalf();
     CBestScoresDlg dlg;
     ModalAnswerer answers;
-    answers.Dialog("", [](QWidget* window) {
+    answers.Dialog("Best Scores", [](QWidget* window) {
         ExpectRows(window, kAfterAnn);
         ModalAnswerer::Screenshot(window, "best_scores");
         ModalAnswerer::Press(window, Qt::Key_Return);
@@ -152,7 +189,7 @@ TEST_P(ResetScoresTest, PutsTheDefaultsInTheFileAtOnceAndShowsThemWhileStayingOp
     StoreAnnWithTwelveAndAHalf();
     CBestScoresDlg dlg;
     ModalAnswerer answers;
-    answers.Dialog("", [&](QWidget* window) {
+    answers.Dialog("Best Scores", [&](QWidget* window) {
         ExpectRows(window, kAfterAnn);
         GetParam()(window);
         // A mnemonic presses its button the way Qt animates a click, a moment later.
@@ -188,7 +225,7 @@ TEST_F(BestScoresDlgTest, AResetThatCouldNotBeSavedIsReportedAndTheStoredRowsSta
     CBestScoresDlg dlg;
     ModalAnswerer answers;
     answers
-        .Dialog("",
+        .Dialog("Best Scores",
                 [&](QWidget* window) {
                     Click(window, IDC_RESET_SCORES);
                     EXPECT_TRUE(window->isVisible());
@@ -217,7 +254,7 @@ TEST_P(BestScoresClosingTest, ClosesWithoutWritingTheFile)
     ASSERT_FALSE(before.empty());
     CBestScoresDlg dlg;
     ModalAnswerer answers;
-    answers.Dialog("", [&](QWidget* window) { GetParam().close(dlg, window); });
+    answers.Dialog("Best Scores", [&](QWidget* window) { GetParam().close(dlg, window); });
 
     dlg.DoModal();
     EXPECT_TRUE(answers.AllAnswered());

@@ -4,6 +4,7 @@
 // ControlKind.cpp.
 #pragma once
 
+#include "DialogMetrics.h"
 #include "ResourceTypes.h"
 
 #include <QRect>
@@ -26,14 +27,14 @@ public:
                             LPARAM lParam) const;
     // Sends the dialog the kind's notifications (BN_CLICKED, EN_UPDATE, ...) as they happen.
     virtual void Connect(QWidget& widget, const std::function<void(UINT code)>& notify) const;
-    // The template's rectangle in pixels; some kinds take the size of what they show.
-    virtual QRect Geometry(const DLGITEMRESOURCE& item, const QWidget& widget) const;
+    // The template's rectangle in the dialog's pixels; some kinds take the size of what they show.
+    virtual QRect Geometry(const DLGITEMRESOURCE& item, const QWidget& widget, const DialogMetrics& metrics) const;
 };
 
 const ControlKind& ControlKindOf(CONTROLKIND kind);
 // The widget of one template line on the client area, named after its control id, placed in
-// pixels, shown, hidden or disabled as the template says.
-QWidget* CreateControl(const DLGITEMRESOURCE& item, QWidget* client);
+// the dialog's pixels, shown, hidden or disabled as the template says.
+QWidget* CreateControl(const DLGITEMRESOURCE& item, QWidget* client, const DialogMetrics& metrics);
 // The object name of a control: its id, or "static" for one without.
 QString ControlObjectName(int id);
 // A text as the bytes WM_GETTEXT copies into buffer, cut to bufferSize with its end byte.

@@ -14,6 +14,9 @@ public:
     QString Text() const { return m_text; }
     // The text as shown.
     QString ShownText() const;
+    // How the shown text is laid out in contentsRect(), as QFontMetrics::boundingRect takes it.
+    int LayoutFlags() const;
+    int TabStopDistance() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
