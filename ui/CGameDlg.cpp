@@ -18,6 +18,7 @@
 #include "CSecretPicker.h"
 #include "CWinApp.h"
 #include "DataExchange.h"
+#include "DisplaySetting.h"
 #include "GuessBars.h"
 #include "LevelSetting.h"
 #include "SaveFailureMessage.h"
@@ -68,6 +69,7 @@ BOOL CGameDlg::OnInitDialog()
     AppendAboutToSystemMenu();
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    m_highContrast = LoadHighContrast();
 
     ChooseLevel();
     m_game.m_inProgress = FALSE;
@@ -181,7 +183,7 @@ void CGameDlg::PaintMinimized()
 void CGameDlg::PaintBoard()
 {
     CPaintDC dc(this);
-    CBoardPainter board(dc);
+    CBoardPainter board(dc, BoardContrast());
     board.DrawFrame();
     board.DrawGrid();
     for (int row = 0; row < m_game.m_guessCount; ++row) {
@@ -197,6 +199,11 @@ void CGameDlg::PaintBoard()
     ShowScore();
 }
 
+CBoardPainter::Contrast CGameDlg::BoardContrast() const
+{
+    return m_highContrast ? CBoardPainter::Contrast::High : CBoardPainter::Contrast::Standard;
+}
+
 HCURSOR CGameDlg::OnQueryDragIcon()
 {
     return m_hIcon;
@@ -208,7 +215,7 @@ void CGameDlg::OnUpdateGuess()
         return;
     ReadGuessField();
     CClientDC dc(this);
-    CBoardPainter board(dc);
+    CBoardPainter board(dc, BoardContrast());
     board.EraseRowLetters(m_game.m_guessCount);
     board.DrawRowLetters(m_game.m_guessCount, m_guess);
 }
