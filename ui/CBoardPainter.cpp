@@ -75,6 +75,13 @@ int CBoardPainter::ColumnLeft(int column)
     return kFirstLetterLeft + kCellSize * column;
 }
 
+RECT CBoardPainter::RowRect(int row)
+{
+    // The cell's top grid line stands ten pixels above the text.
+    const int top = RowTop(row) - (kBottomRowTop - kFirstGridLine);
+    return {kBoardLeft, top, kBoardRight, top + kCellSize};
+}
+
 int CBoardPainter::BarX(int n)
 {
     return kFirstBarX - kBarSpacing * n;

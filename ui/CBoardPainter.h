@@ -38,6 +38,8 @@ public:
     static int RowTop(int row);
     static bool IsRowOnBoard(int row);
     static int ColumnLeft(int column);
+    // The row's cell band across the board, the bar column included.
+    static RECT RowRect(int row);
     // The x of bar n of a row, n = 0 next to the letters.
     static int BarX(int n);
 

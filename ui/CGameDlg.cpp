@@ -1,5 +1,6 @@
 #include "CGameDlg.h"
 
+#include "BoardDescription.h"
 #include "CAboutDlg.h"
 #include "CAddWordDlg.h"
 #include "CBestScoresDlg.h"
@@ -128,6 +129,7 @@ void CGameDlg::OnNew()
     m_scoreShown = 0.0f;
     UpdateData(FALSE);
     InvalidateRect(nullptr, TRUE);
+    NotifyAccessibleClient();
 }
 
 CString CGameDlg::ChooseSecretWord()
@@ -218,6 +220,7 @@ void CGameDlg::OnUpdateGuess()
     CBoardPainter board(dc, BoardContrast());
     board.EraseRowLetters(m_game.m_guessCount);
     board.DrawRowLetters(m_game.m_guessCount, m_guess);
+    NotifyAccessibleClient();
 }
 
 // Only the guess field: this runs also while the members are being written to the controls
@@ -231,6 +234,13 @@ void CGameDlg::ShowScore()
 {
     m_scoreShown = m_game.m_score;
     UpdateData(FALSE);
+    NotifyAccessibleClient();
+}
+
+BOOL CGameDlg::GetAccessibleClient(ACCESSIBLECLIENT& client) const
+{
+    client = DescribeBoard(m_game, m_guess, m_scoreShown);
+    return TRUE;
 }
 
 void CGameDlg::OnEnter()
@@ -266,6 +276,7 @@ void CGameDlg::AnnounceWin()
 {
     m_guess.Empty();
     InvalidateRect(nullptr, TRUE);
+    NotifyAccessibleClient();
     MessageBoxA(CString("Correct! You Win!\nYour Score: ") + FormatScore(m_game.AnnouncedScore()), "You Win",
                 MB_ICONWARNING | MB_OK);
     ShowFinalScore();

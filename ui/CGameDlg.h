@@ -15,6 +15,9 @@ public:
     CGameState m_game;
     HICON m_hIcon;
 
+    // The board in words, for screen readers (see BoardDescription.h).
+    BOOL GetAccessibleClient(ACCESSIBLECLIENT& client) const override;
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
