@@ -123,12 +123,13 @@ void CGameDlg::OnNew()
             return;
         m_game.m_inProgress = FALSE;
     }
-    if (!m_game.Start(ChooseSecretWord()))
-        return;
-    m_guess.Empty();
-    m_scoreShown = 0.0f;
-    UpdateData(FALSE);
-    InvalidateRect(nullptr, TRUE);
+    if (m_game.Start(ChooseSecretWord())) {
+        m_guess.Empty();
+        m_scoreShown = 0.0f;
+        UpdateData(FALSE);
+        InvalidateRect(nullptr, TRUE);
+    }
+    // Either a new game or, when no word was given, an abandoned one that a reader must hear of.
     NotifyAccessibleClient();
 }
 

@@ -156,4 +156,28 @@ TEST_F(BoardAccessibilityTest, ALostGameKeepsItsRowsAndSaysSo)
     RunProgram();
 }
 
+TEST_F(BoardAccessibilityTest, AnAbandonedGameSaysSoAndTakesTheTypingRowAway)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        QAccessibleInterface* board = Board(window);
+        ASSERT_NE(board, nullptr);
+        Guess(window, "pen");
+        TakeHeard();
+        // The second player gives no word: the old rows stay, counted against the word refused.
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_NEW);
+        const QStringList names = ItemNames(board);
+        EXPECT_EQ(names.first(), "Guess 1: PEN, 0 white, 0 red");
+        EXPECT_EQ(names.last(), "No game running");
+        EXPECT_FALSE(names.join('|').contains("Typing")) << names.join('|').toStdString();
+        const std::vector<ScreenReader::Heard> heard = TakeHeard();
+        EXPECT_TRUE(Heard(heard, QAccessible::NameChanged, "No game running"));
+        EXPECT_TRUE(Heard(heard, QAccessible::ObjectDestroyed, "")) << "the typing row goes";
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    m_answers.MessageBox("Confirm: Exit", "Are you sure you want to start a new game?", QMessageBox::Critical,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    m_answers.Dialog(kWordCaption, [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); });
+    RunProgram();
+}
+
 } // namespace
