@@ -117,3 +117,12 @@ float CGameState::AnnouncedScore() const
 {
     return m_score + WHITE_BAR_POINTS * static_cast<float>(m_secret.GetLength());
 }
+
+GamePhase CGameState::Phase() const
+{
+    if (m_inProgress)
+        return GamePhase::Playing;
+    if (m_guessCount > 0 && EqualIgnoringCase(m_history[m_guessCount - 1], m_secret))
+        return GamePhase::Won;
+    return m_guessCount == MAX_GUESSES ? GamePhase::Lost : GamePhase::NoGame;
+}

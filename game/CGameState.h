@@ -17,6 +17,14 @@ enum GUESSRESULT {
     GR_LOST,     // recorded, the ninth guess and not the secret: the game has ended
 };
 
+// Where a game stands, as the board shows it.
+enum class GamePhase {
+    NoGame,  // none started yet, or the last one abandoned
+    Playing, // a game runs
+    Won,     // ended: the last guess was the word
+    Lost,    // ended: nine guesses, none the word
+};
+
 // The clues a player may buy while a game runs, each at its own price.
 enum class Clue {
     NumberOfLetters, // how many letters the secret has
@@ -47,6 +55,8 @@ public:
     void ChargeClue(Clue clue);
     // Whether the secret holds the letter, either case finding either case.
     bool HoldsLetter(char letter) const;
+    // Decided from the board: a game that is not running was won when its last row is the secret.
+    GamePhase Phase() const;
     // The score a win announces right after GR_WON: the winning row is the secret itself, so the
     // next recount adds one white bar per character of it and nothing else.
     float AnnouncedScore() const;

@@ -21,6 +21,15 @@
 #define IDS_UNSAVED_HIGH_SCORE 204
 #define IDS_UNSAVED_SCORE_RESET 205
 #define IDS_UNSAVED_LEVEL 206
+// The board as a screen reader speaks it.
+#define IDS_BOARD 301
+#define IDS_BOARD_ROW 302
+#define IDS_BOARD_TYPING 303
+#define IDS_BOARD_SCORE 304
+#define IDS_BOARD_NO_GAME 305
+#define IDS_BOARD_PLAYING 306
+#define IDS_BOARD_WON 307
+#define IDS_BOARD_LOST 308
 #define IDR_MAINFRAME 128
 #define IDB_LEXIGRID 139
 

@@ -26,16 +26,22 @@ constexpr int kBarLength = 10;
 
 constexpr int kFrameWidth = 3;
 constexpr int kBarWidth = 7;
+// Two pixels of outline on each side; between two bars the one-pixel gap turns dark.
+constexpr int kBarOutlineWidth = kBarWidth + 4;
+constexpr COLORREF kOutlineColour = RGB(0, 0, 0);
 
 } // namespace
 
-CBoardPainter::CBoardPainter(CDC& dc)
+CBoardPainter::CBoardPainter(CDC& dc, Contrast contrast)
     : m_dc(dc),
       m_framePen(PS_SOLID, kFrameWidth, RGB(0, 0, 0)),
       m_boardBrush(BOARD_COLOUR),
       m_gridPen(PS_SOLID, 1, RGB(0, 0, 0)),
       m_redBarPen(PS_SOLID, kBarWidth, RGB(255, 0, 0)),
-      m_whiteBarPen(PS_SOLID, kBarWidth, RGB(255, 255, 255))
+      m_whiteBarPen(PS_SOLID, kBarWidth, RGB(255, 255, 255)),
+      m_outlined(contrast == Contrast::High),
+      m_barOutlinePen(PS_SOLID, kBarOutlineWidth, kOutlineColour),
+      m_letterOutlinePen(PS_SOLID, 1, kOutlineColour)
 {
 }
 
@@ -49,6 +55,8 @@ CBoardPainter::~CBoardPainter()
     m_gridPen.DeleteObject();
     m_redBarPen.DeleteObject();
     m_whiteBarPen.DeleteObject();
+    m_barOutlinePen.DeleteObject();
+    m_letterOutlinePen.DeleteObject();
     m_boardBrush.DeleteObject();
 }
 
@@ -65,6 +73,13 @@ bool CBoardPainter::IsRowOnBoard(int row)
 int CBoardPainter::ColumnLeft(int column)
 {
     return kFirstLetterLeft + kCellSize * column;
+}
+
+RECT CBoardPainter::RowRect(int row)
+{
+    // The cell's top grid line stands ten pixels above the text.
+    const int top = RowTop(row) - (kBottomRowTop - kFirstGridLine);
+    return {kBoardLeft, top, kBoardRight, top + kCellSize};
 }
 
 int CBoardPainter::BarX(int n)
@@ -115,8 +130,23 @@ void CBoardPainter::DrawRowLetters(int row, const CString& text)
     m_dc.SetBkMode(TRANSPARENT);
     for (int j = 0; j < text.GetLength(); ++j) {
         const char letter = CString::ToUpper(text[j]);
+        if (m_outlined && letter != ' ')
+            DrawLetterOutline(row, j);
         m_dc.TextOut(ColumnLeft(j), RowTop(row), &letter, 1);
     }
+}
+
+void CBoardPainter::DrawLetterOutline(int row, int column)
+{
+    SelectPen(m_letterOutlinePen);
+    const int left = ColumnLeft(column) - kEraseMargin;
+    const int top = RowTop(row) - kEraseMargin;
+    const int last = kEraseSquare - 1;
+    m_dc.MoveTo(left, top);
+    m_dc.LineTo(left + last, top);
+    m_dc.LineTo(left + last, top + last);
+    m_dc.LineTo(left, top + last);
+    m_dc.LineTo(left, top);
 }
 
 void CBoardPainter::DrawBar(int n, int rowTop, CPen& pen)
@@ -128,6 +158,10 @@ void CBoardPainter::DrawBar(int n, int rowTop, CPen& pen)
 
 void CBoardPainter::DrawRowBars(int row, const GUESSBARS& bars)
 {
+    // All outlines first: an outline drawn after a bar would cut into its neighbour.
+    if (m_outlined)
+        for (int n = 0; n < bars.nRed + bars.nWhite; ++n)
+            DrawBar(n, RowTop(row), m_barOutlinePen);
     int n = 0;
     for (int red = 0; red < bars.nRed; ++red)
         DrawBar(n++, RowTop(row), m_redBarPen);

@@ -1,5 +1,6 @@
 #include "CGameDlg.h"
 
+#include "BoardDescription.h"
 #include "CAboutDlg.h"
 #include "CAddWordDlg.h"
 #include "CBestScoresDlg.h"
@@ -18,6 +19,7 @@
 #include "CSecretPicker.h"
 #include "CWinApp.h"
 #include "DataExchange.h"
+#include "DisplaySetting.h"
 #include "GuessBars.h"
 #include "LevelSetting.h"
 #include "SaveFailureMessage.h"
@@ -68,6 +70,7 @@ BOOL CGameDlg::OnInitDialog()
     AppendAboutToSystemMenu();
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    m_highContrast = LoadHighContrast();
 
     ChooseLevel();
     m_game.m_inProgress = FALSE;
@@ -120,12 +123,14 @@ void CGameDlg::OnNew()
             return;
         m_game.m_inProgress = FALSE;
     }
-    if (!m_game.Start(ChooseSecretWord()))
-        return;
-    m_guess.Empty();
-    m_scoreShown = 0.0f;
-    UpdateData(FALSE);
-    InvalidateRect(nullptr, TRUE);
+    if (m_game.Start(ChooseSecretWord())) {
+        m_guess.Empty();
+        m_scoreShown = 0.0f;
+        UpdateData(FALSE);
+        InvalidateRect(nullptr, TRUE);
+    }
+    // Either a new game or, when no word was given, an abandoned one that a reader must hear of.
+    NotifyAccessibleClient();
 }
 
 CString CGameDlg::ChooseSecretWord()
@@ -181,7 +186,7 @@ void CGameDlg::PaintMinimized()
 void CGameDlg::PaintBoard()
 {
     CPaintDC dc(this);
-    CBoardPainter board(dc);
+    CBoardPainter board(dc, BoardContrast());
     board.DrawFrame();
     board.DrawGrid();
     for (int row = 0; row < m_game.m_guessCount; ++row) {
@@ -197,6 +202,11 @@ void CGameDlg::PaintBoard()
     ShowScore();
 }
 
+CBoardPainter::Contrast CGameDlg::BoardContrast() const
+{
+    return m_highContrast ? CBoardPainter::Contrast::High : CBoardPainter::Contrast::Standard;
+}
+
 HCURSOR CGameDlg::OnQueryDragIcon()
 {
     return m_hIcon;
@@ -208,9 +218,10 @@ void CGameDlg::OnUpdateGuess()
         return;
     ReadGuessField();
     CClientDC dc(this);
-    CBoardPainter board(dc);
+    CBoardPainter board(dc, BoardContrast());
     board.EraseRowLetters(m_game.m_guessCount);
     board.DrawRowLetters(m_game.m_guessCount, m_guess);
+    NotifyAccessibleClient();
 }
 
 // Only the guess field: this runs also while the members are being written to the controls
@@ -224,6 +235,13 @@ void CGameDlg::ShowScore()
 {
     m_scoreShown = m_game.m_score;
     UpdateData(FALSE);
+    NotifyAccessibleClient();
+}
+
+BOOL CGameDlg::GetAccessibleClient(ACCESSIBLECLIENT& client) const
+{
+    client = DescribeBoard(m_game, m_guess, m_scoreShown);
+    return TRUE;
 }
 
 void CGameDlg::OnEnter()
@@ -259,6 +277,7 @@ void CGameDlg::AnnounceWin()
 {
     m_guess.Empty();
     InvalidateRect(nullptr, TRUE);
+    NotifyAccessibleClient();
     MessageBoxA(CString("Correct! You Win!\nYour Score: ") + FormatScore(m_game.AnnouncedScore()), "You Win",
                 MB_ICONWARNING | MB_OK);
     ShowFinalScore();

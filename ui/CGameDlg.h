@@ -2,6 +2,7 @@
 // score box and the labels of the board; every command of the game arrives here.
 #pragma once
 
+#include "CBoardPainter.h"
 #include "CDialog.h"
 #include "CGameState.h"
 
@@ -13,6 +14,9 @@ public:
     float m_scoreShown;   // the number in the score box
     CGameState m_game;
     HICON m_hIcon;
+
+    // The board in words, for screen readers (see BoardDescription.h).
+    BOOL GetAccessibleClient(ACCESSIBLECLIENT& client) const override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -47,6 +51,7 @@ private:
 
     void PaintMinimized();
     void PaintBoard();
+    CBoardPainter::Contrast BoardContrast() const;
     // The typing row's letters from the guess field, which has just changed.
     void ReadGuessField();
     void ShowScore();
@@ -55,4 +60,6 @@ private:
     void AnnounceLoss();
     void ShowFinalScore();
     void EndGame();
+
+    bool m_highContrast = false; // read once at start: the board keeps one look for the whole run
 };

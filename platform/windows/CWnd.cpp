@@ -4,6 +4,7 @@
 #include "CMenu.h"
 #include "CWndPrivate.h"
 #include "ClientArea.h"
+#include "ClientAreaAccessible.h"
 #include "ControlKind.h"
 #include "ExpectFound.h"
 #include "MessageBoxes.h"
@@ -223,6 +224,17 @@ void CWnd::UpdateWindow()
 {
     if (ClientArea* client = m_private->client; client && client->isVisible())
         client->PaintPendingNow();
+}
+
+BOOL CWnd::GetAccessibleClient(ACCESSIBLECLIENT&) const
+{
+    return FALSE;
+}
+
+void CWnd::NotifyAccessibleClient()
+{
+    if (ClientArea* client = m_private->client)
+        ClientAreaAccessible::Announce(*client);
 }
 
 void CWnd::ValidateClientArea()

@@ -3,6 +3,7 @@
 // area. Its widgets are Qt's, kept in CWndPrivate, which only platform/ sees.
 #pragma once
 
+#include "AccessibleClient.h"
 #include "CCmdTarget.h"
 #include "CString.h"
 #include "MessageMap.h"
@@ -67,6 +68,13 @@ public:
     }
     // There is no help file: closing the help costs nothing, and asking for help shows nothing.
     void WinHelpA(DWORD data, UINT command = HELP_CONTEXT);
+
+    // For assistive technology, from a window that paints its client area itself: what is drawn
+    // there. FALSE (the default) says the client area holds only the controls.
+    virtual BOOL GetAccessibleClient(ACCESSIBLECLIENT& client) const;
+    // Tells assistive technology that what GetAccessibleClient gives may have changed; the
+    // items that came, changed or went are announced, and the newest becomes the current one.
+    void NotifyAccessibleClient();
 
     // The template line of a control; nullptr for a window.
     const DLGITEMRESOURCE* GetTemplateItem() const { return m_item; }

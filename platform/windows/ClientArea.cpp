@@ -1,5 +1,7 @@
 #include "ClientArea.h"
 
+#include "ClientAreaAccessible.h"
+
 #include <QContextMenuEvent>
 #include <QPainter>
 
@@ -11,6 +13,7 @@ ClientArea::ClientArea(QWidget* parent, std::function<void()> paint, std::functi
     setObjectName(QStringLiteral("ClientArea"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    ClientAreaAccessible::InstallFactory();
 }
 
 void ClientArea::PaintPendingNow()

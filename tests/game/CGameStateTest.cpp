@@ -305,3 +305,52 @@ TEST(CGameStateHoldsLetter, OnlyLettersChangeCaseWhenCompared)
 }
 
 } // namespace
+
+// --- Where a game stands
+
+namespace {
+
+struct PhaseCase {
+    const char* name;
+    const char* secret; // nullptr: no game was ever started
+    std::vector<const char*> guesses;
+    bool abandoned;        // the player confirmed a new game or the exit
+    const char* nextWord;  // a word offered for the next game afterwards, or nullptr
+    GamePhase phase;
+};
+
+class CGameStatePhase : public ::testing::TestWithParam<PhaseCase> {};
+
+TEST_P(CGameStatePhase, FollowsTheBoard)
+{
+    const PhaseCase& row = GetParam();
+    CGameState game;
+    if (row.secret) {
+        game.Start(row.secret);
+        PlayGuesses(game, row.guesses);
+    }
+    if (row.abandoned)
+        game.m_inProgress = FALSE;
+    if (row.nextWord)
+        game.Start(row.nextWord);
+    EXPECT_EQ(game.Phase(), row.phase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, CGameStatePhase,
+    ::testing::Values(
+        PhaseCase{"BeforeTheFirstGame", nullptr, {}, false, nullptr, GamePhase::NoGame},
+        PhaseCase{"JustStarted", "RED", {}, false, nullptr, GamePhase::Playing},
+        PhaseCase{"EightWrongGuesses", "RED", Repeated("PEN", 8), false, nullptr, GamePhase::Playing},
+        PhaseCase{"FoundInAnyCase", "RED", {"PEN", "rEd"}, false, nullptr, GamePhase::Won},
+        PhaseCase{"FoundWithTheNinthGuess", "RED",
+                  {"PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "PEN", "red"}, false, nullptr, GamePhase::Won},
+        PhaseCase{"NineWrongGuesses", "RED", Repeated("PEN", 9), false, nullptr, GamePhase::Lost},
+        PhaseCase{"TheWordWithATrailingBlankIsNoWin", "RED", {"RED "}, false, nullptr, GamePhase::Playing},
+        PhaseCase{"Abandoned", "RED", {"PEN"}, true, nullptr, GamePhase::NoGame},
+        PhaseCase{"AbandonedBeforeAnyGuess", "RED", {}, true, nullptr, GamePhase::NoGame},
+        PhaseCase{"WonThenTheNextWordRefused", "RED", {"RED"}, false, "AB", GamePhase::NoGame},
+        PhaseCase{"LostThenTheNextGameStarted", "RED", Repeated("PEN", 9), false, "PLANT", GamePhase::Playing}),
+    RowName());
+
+} // namespace

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "FileBytes.h"
+#include "RowName.h"
+
 namespace {
 
 // The square that a row's letter of column j stands in, as the typing row wipes it.
@@ -211,5 +214,103 @@ TEST_F(BoardTest, AMinimizedWindowPaintsOnlyTheIconAndCountsNoBars)
     });
     RunProgram();
 }
+
+} // namespace
+
+namespace {
+
+using RowPrinting::operator<<;
+
+struct BoardLook {
+    const char* name;
+    const char* settings; // the settings file as the player wrote it; nullptr for none
+    bool outlined;
+};
+
+// The same game in each look: DER against RED (two reds, one white) entered, AB being typed.
+class BoardLookTest : public BoardTest, public ::testing::WithParamInterface<BoardLook> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().settings)
+            WriteBytes(m_home.SettingsPath(), GetParam().settings);
+    }
+
+    QColor Outline() const { return GetParam().outlined ? QColor(Qt::black) : kBoardColour; }
+};
+
+// The edge of a letter's square, one pixel wide, all the way round.
+bool IsFramedWith(const BoardPicture& picture, const QRect& square, const QColor& colour)
+{
+    const int right = square.right();
+    const int bottom = square.bottom();
+    return picture.IsFilledWith(QRect(square.left(), square.top(), square.width(), 1), colour) &&
+           picture.IsFilledWith(QRect(square.left(), bottom, square.width(), 1), colour) &&
+           picture.IsFilledWith(QRect(square.left(), square.top(), 1, square.height()), colour) &&
+           picture.IsFilledWith(QRect(right, square.top(), 1, square.height()), colour);
+}
+
+TEST_P(BoardLookTest, BarsKeepTheirColoursAndAreOutlinedOnlyInHighContrast)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        Guess(window, "der");
+        const BoardPicture picture(window);
+        EXPECT_EQ(picture.At(82, 285), kRedBar);
+        EXPECT_EQ(picture.At(74, 285), kRedBar);
+        EXPECT_EQ(picture.At(66, 285), kWhiteBar);
+        EXPECT_EQ(picture.At(82, 278), kRedBar) << "the outline leaves the bar its length";
+        EXPECT_EQ(picture.At(82, 291), kRedBar);
+        const struct {
+            int x, y;
+            const char* where;
+        } around[] = {
+            {86, 285, "right of the reds"},     {87, 285, "two pixels right of the reds"},
+            {78, 285, "between the two reds"},  {70, 285, "between the reds and the white"},
+            {62, 285, "left of the white"},     {61, 285, "two pixels left of the white"},
+            {82, 276, "above a bar"},           {82, 275, "two pixels above a bar"},
+            {82, 293, "below a bar"},           {66, 294, "two pixels below a bar"},
+        };
+        for (const auto& point : around)
+            EXPECT_EQ(picture.At(point.x, point.y), Outline()) << point.where;
+        EXPECT_EQ(picture.At(88, 285), kBoardColour) << "the outline is two pixels wide";
+        EXPECT_EQ(picture.At(82, 273), kBoardColour);
+        EXPECT_EQ(picture.At(82, 255), kBoardColour) << "the typing row has no bars and no outline";
+        EXPECT_EQ(picture.At(50, 100), kBoardColour) << "the rest of the bar column";
+        ModalAnswerer::Screenshot(window, QStringLiteral("board_look_") + GetParam().name);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_P(BoardLookTest, LettersAreFramedInTheirSquaresAndTheFrameGoesWithTheLetter)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        Guess(window, "r d");
+        ModalAnswerer::Type(window, "ab");
+        const BoardPicture typing(window);
+        EXPECT_TRUE(IsFramedWith(typing, LetterSquare(0, 0), Outline())) << "a recorded letter";
+        EXPECT_TRUE(IsFramedWith(typing, LetterSquare(0, 2), Outline()));
+        EXPECT_TRUE(IsFramedWith(typing, LetterSquare(0, 1), kBoardColour)) << "a blank shows nothing";
+        EXPECT_TRUE(IsFramedWith(typing, LetterSquare(1, 0), Outline())) << "a typed letter";
+        EXPECT_TRUE(IsFramedWith(typing, LetterSquare(1, 1), Outline()));
+        EXPECT_TRUE(IsFramedWith(typing, LetterSquare(1, 2), kBoardColour)) << "nothing typed there";
+        EXPECT_EQ(typing.At(105, 240), QColor(Qt::black)) << "the grid line between the rows";
+        EXPECT_EQ(typing.At(93, 265), kBoardColour) << "between the squares";
+
+        ModalAnswerer::Press(window, Qt::Key_Backspace);
+        const BoardPicture erased(window);
+        EXPECT_TRUE(erased.IsFilledWith(LetterSquare(1, 1), kBoardColour)) << "the wiped letter takes its frame along";
+        EXPECT_TRUE(IsFramedWith(erased, LetterSquare(1, 0), Outline()));
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BoardLookTest,
+    ::testing::Values(BoardLook{"NoSettingsFile", nullptr, false},
+                      BoardLook{"HighContrastOff", "[Display]\nHighContrast=0\n", false},
+                      BoardLook{"HighContrastOn", "[Display]\nHighContrast=1\n", true}),
+    RowName());
 
 } // namespace
