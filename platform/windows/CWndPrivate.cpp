@@ -5,6 +5,7 @@
 #include "CResourceTable.h"
 #include "ClientArea.h"
 #include "ControlKind.h"
+#include "DialogMenuBar.h"
 #include "DialogMetrics.h"
 #include "QtText.h"
 
@@ -185,25 +186,19 @@ void CWndPrivate::BuildMenuBar(UINT menuId)
     const MENURESOURCE* resource = menuId ? CResourceTable::FindMenu(menuId) : nullptr;
     if (!resource)
         return;
-    auto* bar = new QMenuBar(window);
-    bar->setObjectName(QStringLiteral("MenuBar"));
-    bar->setNativeMenuBar(false);
-    QMenu* popup = nullptr;
-    for (const MENUITEMRESOURCE& item : resource->items) {
-        if (item.kind == POPUP) {
-            popup = bar->addMenu(ToQt(item.text));
-            popup->setObjectName(ToQt(item.text).remove(QLatin1Char('&')));
-        } else if (popup && item.kind == SEPARATOR) {
-            popup->addSeparator();
-        } else if (popup) {
-            QAction* action = popup->addAction(ToQt(item.text));
-            action->setObjectName(QString::number(item.id));
-            action->setData(item.id);
-            const WPARAM command = MAKEWPARAM(item.id, 0);
-            QObject::connect(action, &QAction::triggered, window, [this, command] { m_wnd.SendMessage(WM_COMMAND, command, 0); });
-        }
-    }
+    auto* bar = new DialogMenuBar(
+        window, *resource, [this](UINT command) { m_wnd.SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0); },
+        [this] { GiveKeysBack(); });
+    window->SetMenuBar(bar);
     m_wnd.m_menu = std::make_unique<CMenu>(std::make_unique<CMenuPrivate>(bar));
+}
+
+void CWndPrivate::GiveKeysBack()
+{
+    if (m_wnd.m_logicalFocus)
+        m_wnd.m_logicalFocus->SetFocus();
+    else if (client)
+        client->setFocus(Qt::OtherFocusReason);
 }
 
 void CWndPrivate::DestroyWidgets()

@@ -3,6 +3,7 @@
 #include "CClientDC.h"
 #include "CWinApp.h"
 #include "ModalAnswerer.h"
+#include "PlayerKeys.h"
 #include "RowName.h"
 #include "TempXdg.h"
 #include "TestDialogs.h"
@@ -300,6 +301,25 @@ TEST_F(DialogLayerTest, MenuBarStandsAboveTheClientAreaAndSendsItsCommands)
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
     dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+TEST_F(DialogLayerTest, AcceleratorsChooseTheirItemsOrSendTheirCommandAloneAndLeaveLettersToTheField)
+{
+    HiddenFieldDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("Hidden", [&](QWidget* window) {
+        QAction* item = window->findChild<QMenuBar*>()->actions().at(0)->menu()->actions().at(0);
+        EXPECT_EQ(item->text(), "&Test");
+        EXPECT_EQ(item->shortcut().toString(QKeySequence::NativeText), "Ctrl+T");
+        PlayerKeys::Press(window, Qt::Key_T, Qt::ControlModifier);
+        PlayerKeys::Press(window, Qt::Key_F12, Qt::ShiftModifier);
+        PlayerKeys::Type(window, "tT");
+        EXPECT_EQ(dlg.m_commands, (std::vector<UINT>{ID_TEST_COMMAND, ID_TEST_KEY_COMMAND}));
+        EXPECT_EQ(Edit(window, IDC_HIDDEN_FIELD)->text(), "tT");
+        PlayerKeys::Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(answers.AllAnswered());
 }
 

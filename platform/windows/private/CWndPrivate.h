@@ -52,6 +52,8 @@ private:
     CWnd* AddControl(const DLGITEMRESOURCE& item, QWidget* control);
     void BuildSystemMenu(DWORD style);
     void BuildMenuBar(UINT menuId);
+    // Back to the control that has the dialog's focus, after the menu bar had the keys.
+    void GiveKeysBack();
 
     CWnd& m_wnd;
 };
