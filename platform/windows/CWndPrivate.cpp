@@ -11,6 +11,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <memory>
 #include <utility>
@@ -75,19 +76,32 @@ void CWndPrivate::FocusMovedTo(QWidget* focused)
     for (const auto& control : m_wnd.m_controls)
         if (WidgetOf(control.get()) == focused)
             m_wnd.m_logicalFocus = control.get();
+    ShowAsDefault(DefaultButton(focused));
+}
+
+CWnd* CWndPrivate::DefaultButton(const QObject* focused) const
+{
+    for (const auto& control : m_wnd.m_controls) {
+        const CONTROLKIND controlKind = control->m_item->kind;
+        if (WidgetOf(control.get()) == focused && (controlKind == PUSHBUTTON || controlKind == DEFPUSHBUTTON))
+            return control.get();
+    }
+    for (const auto& control : m_wnd.m_controls)
+        if (control->m_item->kind == DEFPUSHBUTTON && control->IsWindowEnabled())
+            return control.get();
+    return nullptr;
+}
+
+void CWndPrivate::ShowAsDefault(const CWnd* button)
+{
+    for (const auto& control : m_wnd.m_controls)
+        if (auto* pushButton = qobject_cast<QPushButton*>(WidgetOf(control.get())))
+            pushButton->setDefault(control.get() == button);
 }
 
 void CWndPrivate::PressEnter(QObject* target)
 {
-    CWnd* pressed = nullptr;
-    for (const auto& control : m_wnd.m_controls) {
-        const CONTROLKIND controlKind = control->m_item->kind;
-        if (WidgetOf(control.get()) == target && (controlKind == PUSHBUTTON || controlKind == DEFPUSHBUTTON))
-            pressed = control.get();
-    }
-    for (const auto& control : m_wnd.m_controls)
-        if (!pressed && control->m_item->kind == DEFPUSHBUTTON && control->IsWindowEnabled())
-            pressed = control.get();
+    CWnd* pressed = DefaultButton(target);
     const int id = pressed ? pressed->GetDlgCtrlID() : IDOK;
     m_wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
                       reinterpret_cast<LPARAM>(pressed ? pressed->GetSafeHwnd() : nullptr));

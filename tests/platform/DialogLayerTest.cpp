@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,42 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberRefusalTest,
                                            Refusal{"DigitThenLetter", "4x", "Please enter an integer.", 3},
                                            Refusal{"Twelve", "12", "Please enter an integer between 0 and 9.", 12},
                                            Refusal{"MinusOne", "-1", "Please enter an integer between 0 and 9.", -1}),
+                         RowName());
+
+struct FocusStop {
+    const char* name;
+    int tabs;           // from the first field, in the order NUMBER, REAL, TEXT, CHOICE, OK, CANCEL
+    int defaultButton;  // the one that looks default there, and that Enter presses
+};
+
+class DefaultButtonTest : public DialogLayerTest, public ::testing::WithParamInterface<FocusStop> {};
+
+TEST_P(DefaultButtonTest, FollowsTheFocusToAPushButtonAndBackToTheTemplatesDefault)
+{
+    const FocusStop stop = GetParam();
+    FormDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("Form", [&](QWidget* window) {
+        for (int tab = 0; tab < stop.tabs; ++tab)
+            PlayerKeys::Press(window, Qt::Key_Tab);
+        auto* ok = ModalAnswerer::Control<QPushButton>(window, IDOK);
+        auto* cancel = ModalAnswerer::Control<QPushButton>(window, IDCANCEL);
+        EXPECT_EQ(ok->isDefault(), stop.defaultButton == IDOK);
+        EXPECT_EQ(cancel->isDefault(), stop.defaultButton == IDCANCEL);
+        ModalAnswerer::Screenshot(window, QStringLiteral("platform_default_button_%1").arg(stop.name));
+        PlayerKeys::Press(window, Qt::Key_Return);
+    });
+
+    EXPECT_EQ(dlg.DoModal(), stop.defaultButton);
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, DefaultButtonTest,
+                         ::testing::Values(FocusStop{"OnTheFirstField", 0, IDOK},
+                                           FocusStop{"OnTheComboBox", 3, IDOK},
+                                           FocusStop{"OnOk", 4, IDOK},
+                                           FocusStop{"OnCancel", 5, IDCANCEL},
+                                           FocusStop{"BackOnTheFirstField", 6, IDOK}),
                          RowName());
 
 TEST(GeneralFloatForm, ShowsSixSignificantDigitsWithoutTrailingZeros)

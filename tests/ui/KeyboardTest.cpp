@@ -161,8 +161,8 @@ TEST_F(KeyboardTest, TheMenusKeepTheirItemsAndShowTheShortcutsBesideThem)
         Keys(window, Qt::Key_G, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         ModalAnswerer::Screenshot(QApplication::activePopupWidget(), "main_window_game_menu");
-        Keys(window, Qt::Key_Escape);
-        Keys(window, Qt::Key_Escape);
+        Keys(window, Qt::Key_Escape); // leaves the menu
+        Keys(window, Qt::Key_Escape); // ends the program
     });
     RunProgram();
 }
@@ -205,14 +205,17 @@ TEST_F(KeyboardTest, CtrlQAsksAsExitDoesAndYesEndsTheProgram)
     RunProgram();
 }
 
-TEST_F(KeyboardTest, F1ShowsTheRulesAndTheGameGoesOn)
+TEST_F(KeyboardTest, F1ShowsTheRulesEachTimeAndTheGameGoesOn)
 {
     PlayAgainst("Cat", [this](QWidget* window) {
         Keys(window, Qt::Key_F1);
         ExpectGuessJudged(window);
+        Keys(window, Qt::Key_F1); // the main window is active again once the rules close
+        ExpectGuessJudged(window, "tap");
         Keys(window, Qt::Key_Escape);
     });
-    m_answers.Dialog("Lexigrid: Rules", [](QWidget* rules) { PlayerKeys::Press(rules, Qt::Key_Escape); });
+    for (int shown = 0; shown < 2; ++shown)
+        m_answers.Dialog("Lexigrid: Rules", [](QWidget* rules) { PlayerKeys::Press(rules, Qt::Key_Escape); });
     RunProgram();
 }
 
