@@ -209,10 +209,7 @@ void CWndPrivate::BuildMenuBar(UINT menuId)
 
 void CWndPrivate::GiveKeysBack()
 {
-    if (m_wnd.m_logicalFocus)
-        m_wnd.m_logicalFocus->SetFocus();
-    else if (client)
-        client->setFocus(Qt::OtherFocusReason);
+    (m_wnd.m_logicalFocus ? m_wnd.m_logicalFocus : &m_wnd)->SetFocus();
 }
 
 void CWndPrivate::DestroyWidgets()

@@ -115,7 +115,8 @@ void DialogMenuBar::OpenFirstMenu()
 bool DialogMenuBar::eventFilter(QObject* watched, QEvent* event)
 {
     auto* popup = qobject_cast<QMenu*>(watched);
-    if (popup && popup->parent() == this && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    const bool ownDropDown = popup && popup->parent() == this;
+    if (ownDropDown && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         // Escape leaves the menu, not only the drop-down (which would leave the bar waiting for a
         // mnemonic, so that the next letters typed open menus): the keys go back to the dialog.
         popup->hide();

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,15 @@ QMenuBar* MenuBar(QWidget* window)
     return window->findChild<QMenuBar*>();
 }
 
+// Presses keys one after another, such as {Alt+H, R}.
+Steps Pressing(const std::vector<QKeyCombination>& keys)
+{
+    return [keys](QWidget* window) {
+        for (const QKeyCombination key : keys)
+            PlayerKeys::Press(window, key.key(), key.keyboardModifiers());
+    };
+}
+
 // Opens a drop-down with a click on its title.
 void ClickTitle(QWidget* window, const QString& title)
 {
@@ -29,6 +39,16 @@ void ClickTitle(QWidget* window, const QString& title)
     for (QAction* action : bar->actions())
         if (action->text() == title)
             PlayerKeys::Click(window, bar, bar->actionGeometry(action).center());
+}
+
+// Clicks an item of an open drop-down.
+void ClickItem(const QString& dropDown, const QString& text)
+{
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(popup && popup->objectName() == dropDown) << "the drop-down is not open";
+    for (QAction* action : popup->actions())
+        if (action->text() == text)
+            PlayerKeys::Click(popup, popup, popup->actionGeometry(action).center());
 }
 
 // True while the menu takes the keys: a drop-down is open, or the bar waits for a mnemonic.
@@ -75,12 +95,7 @@ TEST_P(MenuClosingTest, GivesTheKeysBackToTheGuessAtOnce)
     RunProgram();
 }
 
-void Keys(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    PlayerKeys::Press(window, key, modifiers);
-}
-
-const Steps kEscape = [](QWidget* window) { Keys(window, Qt::Key_Escape); };
+const Steps kEscape = Pressing({Qt::Key_Escape});
 const Steps kClickOnTheBoard = [](QWidget* window) {
     PlayerKeys::Click(window, window->findChild<QWidget*>(QStringLiteral("ClientArea")), QPoint(150, 150));
 };
@@ -88,14 +103,15 @@ const Steps kClickOnTheBoard = [](QWidget* window) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, MenuClosingTest,
     ::testing::Values(
-        MenuClosing{"AltG_Escape", [](QWidget* w) { Keys(w, Qt::Key_G, Qt::AltModifier); }, kEscape},
-        MenuClosing{"AltC_Escape", [](QWidget* w) { Keys(w, Qt::Key_C, Qt::AltModifier); }, kEscape},
-        MenuClosing{"AltD_Escape", [](QWidget* w) { Keys(w, Qt::Key_D, Qt::AltModifier); }, kEscape},
-        MenuClosing{"AltH_Escape", [](QWidget* w) { Keys(w, Qt::Key_H, Qt::AltModifier); }, kEscape},
-        MenuClosing{"F10_Escape", [](QWidget* w) { Keys(w, Qt::Key_F10); }, kEscape},
-        MenuClosing{"AltAlone_Escape", [](QWidget* w) { Keys(w, Qt::Key_Alt); }, kEscape},
+        MenuClosing{"AltG_Escape", Pressing({Qt::ALT | Qt::Key_G}), kEscape},
+        MenuClosing{"AltC_Escape", Pressing({Qt::ALT | Qt::Key_C}), kEscape},
+        MenuClosing{"AltD_Escape", Pressing({Qt::ALT | Qt::Key_D}), kEscape},
+        MenuClosing{"AltH_Escape", Pressing({Qt::ALT | Qt::Key_H}), kEscape},
+        MenuClosing{"F10_Escape", Pressing({Qt::Key_F10}), kEscape},
+        MenuClosing{"AltAlone_Escape", Pressing({Qt::Key_Alt}), kEscape},
+        MenuClosing{"SystemMenu_Escape", Pressing({Qt::ALT | Qt::Key_Space}), kEscape},
         MenuClosing{"ClickOnTitle_Escape", [](QWidget* w) { ClickTitle(w, "&Game"); }, kEscape},
-        MenuClosing{"AltG_ClickElsewhere", [](QWidget* w) { Keys(w, Qt::Key_G, Qt::AltModifier); }, kClickOnTheBoard},
+        MenuClosing{"AltG_ClickElsewhere", Pressing({Qt::ALT | Qt::Key_G}), kClickOnTheBoard},
         MenuClosing{"ClickOnTitle_ClickElsewhere", [](QWidget* w) { ClickTitle(w, "&Dictionary"); }, kClickOnTheBoard}),
     RowName());
 
@@ -120,25 +136,12 @@ TEST_P(ChosenItemTest, GivesTheKeysBackToTheGuessWhenItsWindowCloses)
     RunProgram();
 }
 
-// Clicks an item of an open drop-down.
-void ClickItem(const QString& dropDown, const QString& text)
-{
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_TRUE(popup && popup->objectName() == dropDown) << "the drop-down is not open";
-    for (QAction* action : popup->actions())
-        if (action->text() == text)
-            PlayerKeys::Click(popup, popup, popup->actionGeometry(action).center());
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Items, ChosenItemTest,
     ::testing::Values(
-        ChosenItem{"RulesByKeys", [](QWidget* w) { Keys(w, Qt::Key_H, Qt::AltModifier); Keys(w, Qt::Key_R); },
-                   "Lexigrid: Rules"},
-        ChosenItem{"AddWordByKeys", [](QWidget* w) { Keys(w, Qt::Key_D, Qt::AltModifier); Keys(w, Qt::Key_A); },
-                   "Dictionary: Add Word"},
-        ChosenItem{"ClueQuestionByKeys", [](QWidget* w) { Keys(w, Qt::Key_C, Qt::AltModifier); Keys(w, Qt::Key_A); },
-                   "Confirm: Clue"},
+        ChosenItem{"RulesByKeys", Pressing({Qt::ALT | Qt::Key_H, Qt::Key_R}), "Lexigrid: Rules"},
+        ChosenItem{"AddWordByKeys", Pressing({Qt::ALT | Qt::Key_D, Qt::Key_A}), "Dictionary: Add Word"},
+        ChosenItem{"ClueQuestionByKeys", Pressing({Qt::ALT | Qt::Key_C, Qt::Key_A}), "Confirm: Clue"},
         ChosenItem{"DifficultyLevelByMouse",
                    [](QWidget* w) {
                        ClickTitle(w, "&Game");
@@ -153,16 +156,17 @@ TEST_F(KeyboardTest, TheMenusKeepTheirItemsAndShowTheShortcutsBesideThem)
         QStringList items;
         for (QAction* title : MenuBar(window)->actions())
             for (QAction* item : title->menu()->actions())
-                items << (item->isSeparator() ? QStringLiteral("-")
-                                              : item->text() + QLatin1Char(' ') + item->shortcut().toString(QKeySequence::NativeText));
+                items << (item->isSeparator()
+                              ? QStringLiteral("-")
+                              : item->text() + QLatin1Char(' ') + item->shortcut().toString(QKeySequence::NativeText));
         EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Best Scores ", "-", "Difficulty &Level ", "-", "E&xit Ctrl+Q",
                                       "No. of &Alphabets ", "&Check Alphabet ", "&Add Word ", "&Delete Word ",
                                       "&About ", "&Rules F1"}));
-        Keys(window, Qt::Key_G, Qt::AltModifier);
+        PlayerKeys::Press(window, Qt::Key_G, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         ModalAnswerer::Screenshot(QApplication::activePopupWidget(), "main_window_game_menu");
-        Keys(window, Qt::Key_Escape); // leaves the menu
-        Keys(window, Qt::Key_Escape); // ends the program
+        PlayerKeys::Press(window, Qt::Key_Escape); // leaves the menu
+        PlayerKeys::Press(window, Qt::Key_Escape); // ends the program
     });
     RunProgram();
 }
@@ -171,13 +175,13 @@ TEST_F(KeyboardTest, CtrlNAsksAsNewDoesAndYesStartsTheNextGame)
 {
     PlayAgainst("Cat", [this](QWidget* window) {
         ExpectGuessJudged(window, "Nag");
-        Keys(window, Qt::Key_N, Qt::ControlModifier);
+        PlayerKeys::Press(window, Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(Game().m_game.m_guessCount, 1) << "No leaves the game as it was";
-        Keys(window, Qt::Key_N, Qt::ControlModifier);
+        PlayerKeys::Press(window, Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(Game().m_game.m_secret, "Dog");
         EXPECT_EQ(Game().m_game.m_guessCount, 0);
         ExpectGuessJudged(window);
-        Keys(window, Qt::Key_Escape);
+        PlayerKeys::Press(window, Qt::Key_Escape);
     });
     m_answers.MessageBox("Confirm: Exit", "Are you sure you want to start a new game?", QMessageBox::Critical,
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -193,10 +197,10 @@ TEST_F(KeyboardTest, CtrlNAsksAsNewDoesAndYesStartsTheNextGame)
 TEST_F(KeyboardTest, CtrlQAsksAsExitDoesAndYesEndsTheProgram)
 {
     PlayAgainst("Cat", [this](QWidget* window) {
-        Keys(window, Qt::Key_Q, Qt::ControlModifier);
+        PlayerKeys::Press(window, Qt::Key_Q, Qt::ControlModifier);
         ASSERT_TRUE(window->isVisible()) << "No keeps the game";
         ExpectGuessJudged(window, "Quit");
-        Keys(window, Qt::Key_Q, Qt::ControlModifier);
+        PlayerKeys::Press(window, Qt::Key_Q, Qt::ControlModifier);
         EXPECT_FALSE(window->isVisible());
     });
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes})
@@ -208,11 +212,11 @@ TEST_F(KeyboardTest, CtrlQAsksAsExitDoesAndYesEndsTheProgram)
 TEST_F(KeyboardTest, F1ShowsTheRulesEachTimeAndTheGameGoesOn)
 {
     PlayAgainst("Cat", [this](QWidget* window) {
-        Keys(window, Qt::Key_F1);
+        PlayerKeys::Press(window, Qt::Key_F1);
         ExpectGuessJudged(window);
-        Keys(window, Qt::Key_F1); // the main window is active again once the rules close
+        PlayerKeys::Press(window, Qt::Key_F1); // the main window is active again once the rules close
         ExpectGuessJudged(window, "tap");
-        Keys(window, Qt::Key_Escape);
+        PlayerKeys::Press(window, Qt::Key_Escape);
     });
     for (int shown = 0; shown < 2; ++shown)
         m_answers.Dialog("Lexigrid: Rules", [](QWidget* rules) { PlayerKeys::Press(rules, Qt::Key_Escape); });
