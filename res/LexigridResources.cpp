@@ -33,6 +33,14 @@ const std::vector<MENURESOURCE>& Menus()
     return menus;
 }
 
+const std::vector<ACCELRESOURCE>& Accelerators()
+{
+    static const std::vector<ACCELRESOURCE> tables = {
+#include "Accelerators129.inc"
+    };
+    return tables;
+}
+
 const std::vector<STRINGRESOURCE>& Strings()
 {
     static const std::vector<STRINGRESOURCE> strings = {
@@ -71,6 +79,7 @@ void RegisterLexigridResources()
 {
     CResourceTable::AddDialogs(Dialogs());
     CResourceTable::AddMenus(Menus());
+    CResourceTable::AddAccelerators(Accelerators());
     CResourceTable::AddStrings(Strings());
     CResourceTable::AddIcons(Icons());
     CResourceTable::AddBitmaps(Bitmaps());

@@ -1,5 +1,5 @@
-// Hands the program's resources (templates, menu, strings, icon, bitmap, version) to the resource
-// table.
+// Hands the program's resources (templates, menu, accelerators, strings, icon, bitmap, version)
+// to the resource table.
 #pragma once
 
 // Safe to call more than once.

@@ -151,6 +151,15 @@ constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_SEPARATOR = 0x0800;
 
+// Accelerators: the modifiers of a key, and the virtual keys that are not a capital letter or a
+// digit (those are their own character codes).
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+constexpr UINT VK_F1 = 0x70;
+constexpr UINT VK_F12 = 0x7B;
+
 // Dialog results and standard command ids.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

@@ -39,6 +39,7 @@ const VERSIONRESOURCE*& TheVersion()
 
 void CResourceTable::AddDialogs(const std::vector<DIALOGRESOURCE>& dialogs) { AddAll(dialogs); }
 void CResourceTable::AddMenus(const std::vector<MENURESOURCE>& menus) { AddAll(menus); }
+void CResourceTable::AddAccelerators(const std::vector<ACCELRESOURCE>& tables) { AddAll(tables); }
 void CResourceTable::AddStrings(const std::vector<STRINGRESOURCE>& strings) { AddAll(strings); }
 void CResourceTable::AddIcons(const std::vector<ICONRESOURCE>& icons) { AddAll(icons); }
 void CResourceTable::AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps) { AddAll(bitmaps); }
@@ -49,6 +50,13 @@ const MENURESOURCE* CResourceTable::FindMenu(UINT id) { return Find<MENURESOURCE
 const ICONRESOURCE* CResourceTable::FindIcon(UINT id) { return Find<ICONRESOURCE>(id, "icon"); }
 const BITMAPRESOURCE* CResourceTable::FindBitmap(UINT id) { return Find<BITMAPRESOURCE>(id, "bitmap"); }
 const VERSIONRESOURCE* CResourceTable::FindVersion() { return TheVersion(); }
+
+const ACCELRESOURCE* CResourceTable::FindAccelerators(UINT menuId)
+{
+    const auto& table = TableOf<ACCELRESOURCE>();
+    const auto found = table.find(menuId);
+    return found != table.end() ? found->second : nullptr;
+}
 
 BOOL CResourceTable::LoadString(UINT id, CString& text)
 {

@@ -11,6 +11,7 @@ class CResourceTable {
 public:
     static void AddDialogs(const std::vector<DIALOGRESOURCE>& dialogs);
     static void AddMenus(const std::vector<MENURESOURCE>& menus);
+    static void AddAccelerators(const std::vector<ACCELRESOURCE>& tables);
     static void AddStrings(const std::vector<STRINGRESOURCE>& strings);
     static void AddIcons(const std::vector<ICONRESOURCE>& icons);
     static void AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps);
@@ -22,6 +23,8 @@ public:
     static const MENURESOURCE* FindMenu(UINT id);
     static const ICONRESOURCE* FindIcon(UINT id);
     static const BITMAPRESOURCE* FindBitmap(UINT id);
+    // The accelerator table of a menu, or nullptr: a menu need not have one.
+    static const ACCELRESOURCE* FindAccelerators(UINT menuId);
     // nullptr when the program carries no version resource.
     static const VERSIONRESOURCE* FindVersion();
     // Likewise for a missing string: FALSE in a release build, leaving text alone.

@@ -58,6 +58,19 @@ struct MENURESOURCE {
     std::vector<MENUITEMRESOURCE> items;
 };
 
+// ACCELERATORS: keys that choose a command as its menu item does. The table that has a menu's id
+// serves that menu's window, and its menu shows each key beside the item of its command.
+struct ACCELENTRY {
+    UINT key;       // a virtual key: 'A' to 'Z', '0' to '9', VK_F1 to VK_F12
+    UINT command;
+    BYTE flags;     // FVIRTKEY, with FCONTROL, FSHIFT and FALT for the modifiers held
+};
+
+struct ACCELRESOURCE {
+    UINT id;
+    std::vector<ACCELENTRY> keys;
+};
+
 struct STRINGRESOURCE {
     UINT id;
     const char* text;

@@ -67,6 +67,7 @@ INT_PTR CDialog::DoModal()
 
     SendMessage(WM_DESTROY);
     DestroyWidgets();
+    ActivateOwner(owner);
     return m_nModalResult;
 }
 
@@ -88,6 +89,14 @@ void CDialog::EndDialog(int nResult)
         parts.window->hide();
     if (parts.modalLoop)
         parts.modalLoop->exit();
+}
+
+void CDialog::ActivateOwner(CWnd* owner)
+{
+    // The window manager may not do it: without this, the keys and shortcuts of the owner would
+    // wait for a click.
+    if (QWidget* ownerWidget = CWndPrivate::WidgetOf(owner); ownerWidget && ownerWidget->isVisible())
+        ownerWidget->activateWindow();
 }
 
 void CDialog::PlaceOverOwner(CWnd* owner)

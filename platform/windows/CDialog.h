@@ -33,6 +33,8 @@ protected:
 private:
     CWnd* OwnerWindow() const;
     void PlaceOverOwner(CWnd* owner);
+    // As a modal dialog ends, its owner is the active window again, with the keyboard.
+    void ActivateOwner(CWnd* owner);
     CWnd* FirstTabStop() const;
     CWnd* NextTabStop(CWnd* from, bool backwards) const;
     void MoveFocusTo(CWnd* control);

@@ -5,12 +5,14 @@
 #include "CResourceTable.h"
 #include "ClientArea.h"
 #include "ControlKind.h"
+#include "DialogMenuBar.h"
 #include "DialogMetrics.h"
 #include "ModalFrame.h"
 #include "QtText.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <memory>
 #include <utility>
@@ -75,19 +77,32 @@ void CWndPrivate::FocusMovedTo(QWidget* focused)
     for (const auto& control : m_wnd.m_controls)
         if (WidgetOf(control.get()) == focused)
             m_wnd.m_logicalFocus = control.get();
+    ShowAsDefault(DefaultButton(focused));
+}
+
+CWnd* CWndPrivate::DefaultButton(const QObject* focused) const
+{
+    for (const auto& control : m_wnd.m_controls) {
+        const CONTROLKIND controlKind = control->m_item->kind;
+        if (WidgetOf(control.get()) == focused && (controlKind == PUSHBUTTON || controlKind == DEFPUSHBUTTON))
+            return control.get();
+    }
+    for (const auto& control : m_wnd.m_controls)
+        if (control->m_item->kind == DEFPUSHBUTTON && control->IsWindowEnabled())
+            return control.get();
+    return nullptr;
+}
+
+void CWndPrivate::ShowAsDefault(const CWnd* button)
+{
+    for (const auto& control : m_wnd.m_controls)
+        if (auto* pushButton = qobject_cast<QPushButton*>(WidgetOf(control.get())))
+            pushButton->setDefault(control.get() == button);
 }
 
 void CWndPrivate::PressEnter(QObject* target)
 {
-    CWnd* pressed = nullptr;
-    for (const auto& control : m_wnd.m_controls) {
-        const CONTROLKIND controlKind = control->m_item->kind;
-        if (WidgetOf(control.get()) == target && (controlKind == PUSHBUTTON || controlKind == DEFPUSHBUTTON))
-            pressed = control.get();
-    }
-    for (const auto& control : m_wnd.m_controls)
-        if (!pressed && control->m_item->kind == DEFPUSHBUTTON && control->IsWindowEnabled())
-            pressed = control.get();
+    CWnd* pressed = DefaultButton(target);
     const int id = pressed ? pressed->GetDlgCtrlID() : IDOK;
     m_wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
                       reinterpret_cast<LPARAM>(pressed ? pressed->GetSafeHwnd() : nullptr));
@@ -191,29 +206,21 @@ void CWndPrivate::BuildMenuBar(UINT menuId)
     const MENURESOURCE* resource = menuId ? CResourceTable::FindMenu(menuId) : nullptr;
     if (!resource)
         return;
-    auto* bar = new QMenuBar(window);
-    bar->setObjectName(QStringLiteral("MenuBar"));
-    bar->setNativeMenuBar(false);
+    auto* bar = new DialogMenuBar(
+        window, *resource, [this](UINT command) { m_wnd.SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0); },
+        [this] { GiveKeysBack(); });
     // Qt's menus take a font of their own, larger than the dialog's; ours all speak in the
     // dialog font, as the original menus do.
     bar->setFont(DialogMetrics().Font());
-    QMenu* popup = nullptr;
-    for (const MENUITEMRESOURCE& item : resource->items) {
-        if (item.kind == POPUP) {
-            popup = bar->addMenu(ToQt(item.text));
-            popup->setObjectName(ToQt(item.text).remove(QLatin1Char('&')));
-            popup->setFont(bar->font());
-        } else if (popup && item.kind == SEPARATOR) {
-            popup->addSeparator();
-        } else if (popup) {
-            QAction* action = popup->addAction(ToQt(item.text));
-            action->setObjectName(QString::number(item.id));
-            action->setData(item.id);
-            const WPARAM command = MAKEWPARAM(item.id, 0);
-            QObject::connect(action, &QAction::triggered, window, [this, command] { m_wnd.SendMessage(WM_COMMAND, command, 0); });
-        }
-    }
+    for (QMenu* popup : bar->findChildren<QMenu*>())
+        popup->setFont(bar->font());
+    window->SetMenuBar(bar);
     m_wnd.m_menu = std::make_unique<CMenu>(std::make_unique<CMenuPrivate>(bar));
+}
+
+void CWndPrivate::GiveKeysBack()
+{
+    (m_wnd.m_logicalFocus ? m_wnd.m_logicalFocus : &m_wnd)->SetFocus();
 }
 
 void CWndPrivate::DestroyWidgets()

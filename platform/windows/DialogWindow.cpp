@@ -1,5 +1,7 @@
 #include "DialogWindow.h"
 
+#include "DialogMenuBar.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -66,6 +68,10 @@ bool DialogWindow::RouteKey(QObject* target, QKeyEvent* event)
     }
     if (key == Qt::Key_Escape) {
         m_host.Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return true;
+    }
+    if (key == Qt::Key_F10 && modifiers == Qt::NoModifier && m_menuBar) {
+        m_menuBar->OpenFirstMenu();
         return true;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {

@@ -77,6 +77,8 @@ int MessageBoxes::Show(QWidget* owner, const char* text, const char* caption, UI
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow(); // the owner takes the keys again, as after a modal dialog
     QAbstractButton* clicked = box.clickedButton();
     if (!clicked)
         return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;

@@ -3,6 +3,7 @@
 #include "CClientDC.h"
 #include "CWinApp.h"
 #include "ModalAnswerer.h"
+#include "PlayerKeys.h"
 #include "RowName.h"
 #include "TempXdg.h"
 #include "TestDialogs.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -129,6 +131,42 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberRefusalTest,
                                            Refusal{"DigitThenLetter", "4x", "Please enter an integer.", 3},
                                            Refusal{"Twelve", "12", "Please enter an integer between 0 and 9.", 12},
                                            Refusal{"MinusOne", "-1", "Please enter an integer between 0 and 9.", -1}),
+                         RowName());
+
+struct FocusStop {
+    const char* name;
+    int tabs;           // from the first field, in the order NUMBER, REAL, TEXT, CHOICE, OK, CANCEL
+    int defaultButton;  // the one that looks default there, and that Enter presses
+};
+
+class DefaultButtonTest : public DialogLayerTest, public ::testing::WithParamInterface<FocusStop> {};
+
+TEST_P(DefaultButtonTest, FollowsTheFocusToAPushButtonAndBackToTheTemplatesDefault)
+{
+    const FocusStop stop = GetParam();
+    FormDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("Form", [&](QWidget* window) {
+        for (int tab = 0; tab < stop.tabs; ++tab)
+            PlayerKeys::Press(window, Qt::Key_Tab);
+        auto* ok = ModalAnswerer::Control<QPushButton>(window, IDOK);
+        auto* cancel = ModalAnswerer::Control<QPushButton>(window, IDCANCEL);
+        EXPECT_EQ(ok->isDefault(), stop.defaultButton == IDOK);
+        EXPECT_EQ(cancel->isDefault(), stop.defaultButton == IDCANCEL);
+        ModalAnswerer::Screenshot(window, QStringLiteral("platform_default_button_%1").arg(stop.name));
+        PlayerKeys::Press(window, Qt::Key_Return);
+    });
+
+    EXPECT_EQ(dlg.DoModal(), stop.defaultButton);
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, DefaultButtonTest,
+                         ::testing::Values(FocusStop{"OnTheFirstField", 0, IDOK},
+                                           FocusStop{"OnTheComboBox", 3, IDOK},
+                                           FocusStop{"OnOk", 4, IDOK},
+                                           FocusStop{"OnCancel", 5, IDCANCEL},
+                                           FocusStop{"BackOnTheFirstField", 6, IDOK}),
                          RowName());
 
 TEST(GeneralFloatForm, ShowsSixSignificantDigitsWithoutTrailingZeros)
@@ -300,6 +338,25 @@ TEST_F(DialogLayerTest, MenuBarStandsAboveTheClientAreaAndSendsItsCommands)
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
     dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+TEST_F(DialogLayerTest, AcceleratorsChooseTheirItemsOrSendTheirCommandAloneAndLeaveLettersToTheField)
+{
+    HiddenFieldDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("Hidden", [&](QWidget* window) {
+        QAction* item = window->findChild<QMenuBar*>()->actions().at(0)->menu()->actions().at(0);
+        EXPECT_EQ(item->text(), "&Test");
+        EXPECT_EQ(item->shortcut().toString(QKeySequence::NativeText), "Ctrl+T");
+        PlayerKeys::Press(window, Qt::Key_T, Qt::ControlModifier);
+        PlayerKeys::Press(window, Qt::Key_F12, Qt::ShiftModifier);
+        PlayerKeys::Type(window, "tT");
+        EXPECT_EQ(dlg.m_commands, (std::vector<UINT>{ID_TEST_COMMAND, ID_TEST_KEY_COMMAND}));
+        EXPECT_EQ(Edit(window, IDC_HIDDEN_FIELD)->text(), "tT");
+        PlayerKeys::Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(answers.AllAnswered());
 }
 

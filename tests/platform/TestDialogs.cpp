@@ -29,10 +29,15 @@ const std::vector<MENURESOURCE> kMenus = {
     {IDR_TEST_MENU, {{POPUP, "&File", 0}, {MENUITEM, "&Test", ID_TEST_COMMAND}, {SEPARATOR, nullptr, 0}}},
 };
 
+const std::vector<ACCELRESOURCE> kAccelerators = {
+    {IDR_TEST_MENU, {{'T', ID_TEST_COMMAND, FVIRTKEY | FCONTROL}, {VK_F12, ID_TEST_KEY_COMMAND, FVIRTKEY | FSHIFT}}},
+};
+
 } // namespace
 
 void RegisterTestTemplates()
 {
     CResourceTable::AddDialogs(kDialogs);
     CResourceTable::AddMenus(kMenus);
+    CResourceTable::AddAccelerators(kAccelerators);
 }

@@ -21,6 +21,7 @@ constexpr int IDC_HIDDEN_FIELD = 201;
 constexpr int IDC_HIDDEN_BUTTON = 202;
 constexpr int IDC_SHOWN_SCORE = 203;
 constexpr UINT ID_TEST_COMMAND = 32900;
+constexpr UINT ID_TEST_KEY_COMMAND = 32901; // an accelerator's, without a menu item
 constexpr UINT ID_TEST_SYSCOMMAND = 16;
 
 void RegisterTestTemplates();
@@ -98,6 +99,7 @@ protected:
             MapCommand(IDC_HIDDEN_BUTTON, &HiddenFieldDlg::OnEnter),
             MapNotification(EN_UPDATE, IDC_HIDDEN_FIELD, &HiddenFieldDlg::OnUpdateField),
             MapCommand(ID_TEST_COMMAND, &HiddenFieldDlg::OnTestCommand),
+            MapCommand(ID_TEST_KEY_COMMAND, &HiddenFieldDlg::OnTestKeyCommand),
         };
         return map;
     }
@@ -129,4 +131,5 @@ protected:
     }
 
     void OnTestCommand() { m_commands.push_back(ID_TEST_COMMAND); }
+    void OnTestKeyCommand() { m_commands.push_back(ID_TEST_KEY_COMMAND); }
 };

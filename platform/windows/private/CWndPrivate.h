@@ -52,6 +52,12 @@ private:
     CWnd* AddControl(const DLGITEMRESOURCE& item, QWidget* control);
     void BuildSystemMenu(DWORD style);
     void BuildMenuBar(UINT menuId);
+    // The push button that Enter presses: the one with the focus, or else the template's default.
+    CWnd* DefaultButton(const QObject* focused) const;
+    // Gives the button the default look, and every other push button the plain one.
+    void ShowAsDefault(const CWnd* button);
+    // Back to the control that has the dialog's focus, after the menu bar had the keys.
+    void GiveKeysBack();
 
     CWnd& m_wnd;
 };

@@ -1,13 +1,14 @@
 // The top-level window of a dialog: caption, menu bar over the client area, the system menu as a
 // popup (Alt+Space or a right click), and the dialog manager's keyboard: Enter presses the
-// default button, Escape and the close box cancel, Tab moves among the tab stops, and keys go to
-// the control with the focus, also when that control is hidden.
+// default button, Escape and the close box cancel, Tab moves among the tab stops, F10 opens the
+// menu bar, and keys go to the control with the focus, also when that control is hidden.
 #pragma once
 
 #include "WinDefs.h"
 
 #include <QWidget>
 
+class DialogMenuBar;
 class QKeyEvent;
 class QMenu;
 
@@ -32,6 +33,7 @@ public:
     // The area under the controls, which holds Qt's focus while the focus control is hidden.
     void SetClientArea(QWidget* client) { m_client = client; }
     void SetSystemMenu(QMenu* menu) { m_systemMenu = menu; }
+    void SetMenuBar(DialogMenuBar* bar) { m_menuBar = bar; }
     void ShowSystemMenu(const QPoint& globalPos);
     // Routes the keyboard of a control through the dialog manager.
     void WatchKeys(QWidget* widget);
@@ -49,6 +51,7 @@ private:
     Host& m_host;
     QWidget* m_client = nullptr;
     QMenu* m_systemMenu = nullptr;
+    DialogMenuBar* m_menuBar = nullptr;
     bool m_closingQuietly = false;
     bool m_forwarding = false;
 };
