@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -29,12 +31,20 @@ bool IsQuoted(std::string_view text)
     return text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front();
 }
 
-std::string Folded(std::string_view name)
+bool SameFolded(std::string_view a, std::string_view b)
 {
-    std::string folded(name);
-    for (char& ch : folded)
-        ch = CString::ToLower(ch);
-    return folded;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (CString::ToLower(a[i]) != CString::ToLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::uint64_t HashOf(std::string_view name)
+{
+    return CNameIndex::HashFolded(name.data(), name.size());
 }
 
 bool HasLineBreak(std::string_view text)
@@ -42,107 +52,254 @@ bool HasLineBreak(std::string_view text)
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+bool HasNul(std::string_view text)
+{
+    return std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
+
+// The name of a section header line ("[name]", text after the bracket ignored), or nothing.
+std::optional<std::string_view> SectionNameOf(std::string_view body)
+{
+    const std::string_view text = Trim(body);
+    if (text.empty() || text.front() != '[')
+        return std::nullopt;
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos || HasNul(body))
+        return std::nullopt;
+    return Trim(text.substr(1, close - 1));
+}
+
+// Where the key's value starts in a key line: after the '=' and the blanks that follow it.
+std::size_t ValueStartOf(std::string_view body)
+{
+    std::size_t start = body.find('=') + 1;
+    while (start < body.size() && IsBlank(body[start]))
+        ++start;
+    return start;
+}
+
+bool NeedsQuotes(std::string_view value)
+{
+    return !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+}
+
+std::size_t EncodedSize(std::string_view value)
+{
+    return value.size() + (NeedsQuotes(value) ? 2 : 0);
+}
+
+// Writes the encoded value over out[0, EncodedSize(value)).
+void WriteEncoded(char* out, std::string_view value)
+{
+    const bool quoted = NeedsQuotes(value);
+    if (quoted)
+        *out++ = '"';
+    std::memcpy(out, value.data(), value.size());
+    if (quoted)
+        out[value.size()] = '"';
+}
+
+// Finds line ends in one pass however the file ends its lines (LF, CRLF or CR alone): each of
+// the two searches moves forward only, so a file of CR-only lines is not searched once per line.
+class LineEndFinder {
+public:
+    explicit LineEndFinder(std::string_view text) : m_text(text), m_lf(Search('\n', 0)), m_cr(Search('\r', 0)) {}
+
+    std::size_t Next(std::size_t from)
+    {
+        if (m_lf < from)
+            m_lf = Search('\n', from);
+        if (m_cr < from)
+            m_cr = Search('\r', from);
+        return std::min(m_lf, m_cr);
+    }
+
+private:
+    std::size_t Search(char ch, std::size_t from) const
+    {
+        const void* found = std::memchr(m_text.data() + from, ch, m_text.size() - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data()) : m_text.size();
+    }
+
+    std::string_view m_text;
+    std::size_t m_lf; // the next '\n' at or after the last search, or the text's size
+    std::size_t m_cr;
+};
+
+void AppendEncoded(std::string& out, std::string_view value)
+{
+    const std::size_t start = out.size();
+    out.resize(start + EncodedSize(value));
+    WriteEncoded(&out[start], value);
+}
+
+// The line from offset on, without its line end.
+std::string_view LineAt(std::string_view text, std::size_t offset)
+{
+    std::size_t end = offset;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    return text.substr(offset, end - offset);
+}
+
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::size_t kLargestDocument = std::size_t(1) << 31;
+// The arena is compacted once this much of it is text no patch uses.
+constexpr std::size_t kArenaSlack = std::size_t(64) << 10;
 
 } // namespace
 
-CProfileDocument::CProfileDocument(std::string bytes) : m_bytes(std::move(bytes))
+CProfileDocument::CProfileDocument(std::string bytes)
+    : CProfileDocument(std::make_shared<const std::string>(std::move(bytes)))
 {
+}
+
+CProfileDocument::CProfileDocument(std::shared_ptr<const std::string> bytes) : m_bytes(std::move(bytes))
+{
+    if (!m_bytes)
+        m_bytes = std::make_shared<const std::string>();
+    if (m_bytes->size() >= kLargestDocument)
+        throw std::length_error("profile document larger than 2 GiB");
     Parse();
 }
 
 void CProfileDocument::Parse()
 {
-    std::string_view rest(m_bytes);
-    if (rest.substr(0, kBom.size()) == kBom) {
-        m_bom = rest.substr(0, kBom.size());
-        rest.remove_prefix(kBom.size());
-    }
-    m_sections.emplace_back();
+    const std::string_view text(*m_bytes);
+    std::size_t at = text.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
+    m_endsWithLineEnd = at == text.size() || text.back() == '\n' || text.back() == '\r';
+    LineEndFinder lineEnds(text);
     bool newlineTaken = false;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find_first_of("\r\n");
-        std::size_t length = end == std::string_view::npos ? rest.size() : end;
-        int endLength = 0;
-        if (end != std::string_view::npos) {
-            endLength = (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ? 2 : 1;
-            if (!newlineTaken) {
-                m_newline = std::string(rest.substr(end, static_cast<std::size_t>(endLength)));
-                newlineTaken = true;
-            }
+    constexpr std::uint32_t kNoSection = UINT32_MAX; // the lines before any section, or a repeated section
+    std::uint32_t current = kNoSection;
+    std::vector<PendingKey> pending;
+    while (at < text.size()) {
+        const std::size_t bodyEnd = lineEnds.Next(at);
+        std::size_t endLength = 0;
+        if (bodyEnd < text.size())
+            endLength = text[bodyEnd] == '\r' && bodyEnd + 1 < text.size() && text[bodyEnd + 1] == '\n' ? 2 : 1;
+        if (!newlineTaken && endLength > 0) {
+            m_newline = endLength == 2 ? "\r\n" : (text[bodyEnd] == '\r' ? "\r" : "\n");
+            newlineTaken = true;
         }
-        length += static_cast<std::size_t>(endLength);
-        AddLine(rest.substr(0, length), endLength);
-        rest.remove_prefix(length);
+        const std::string_view body = text.substr(at, bodyEnd - at);
+        const auto line = static_cast<Ref>(at);
+        const auto lineEnd = static_cast<std::uint32_t>(bodyEnd + endLength);
+        at = lineEnd;
+
+        const std::string_view trimmed = Trim(body);
+        if (trimmed.empty() || trimmed.front() == ';')
+            continue;
+        if (trimmed.front() == '[') {
+            const auto name = SectionNameOf(body);
+            if (!name)
+                continue;
+            if (current != kNoSection)
+                CloseSection(current, pending);
+            current = kNoSection;
+            const std::uint64_t hash = HashOf(*name);
+            if (SectionIndexOf(*name))
+                continue;
+            Section section;
+            section.header = line;
+            section.insertAt = lineEnd;
+            section.insertNeedsLineEnd = endLength == 0;
+            current = static_cast<std::uint32_t>(m_sections.size());
+            m_sections.push_back(std::move(section));
+            m_sectionIndex.Add(hash, current,
+                               [this](Ref index) { return HashOf(*SectionNameOf(BodyOf(m_sections[index].header))); });
+            continue;
+        }
+        const std::size_t equals = trimmed.find('=');
+        if (equals == std::string_view::npos || current == kNoSection)
+            continue;
+        const std::string_view key = Trim(trimmed.substr(0, equals));
+        if (key.empty() || HasNul(body))
+            continue;
+        pending.push_back(PendingKey {line, HashOf(key)});
+        m_sections[current].insertAt = lineEnd;
+        m_sections[current].insertNeedsLineEnd = endLength == 0;
     }
+    if (current != kNoSection)
+        CloseSection(current, pending);
 }
 
-CProfileDocument::Line CProfileDocument::Classify(std::string_view raw, int endLength)
+// The key lines of a section are gathered first, so that its index is made at its final size.
+void CProfileDocument::CloseSection(std::uint32_t index, std::vector<PendingKey>& pending)
 {
-    Line line;
-    line.raw = raw;
-    line.endLength = endLength;
-    const std::string_view body = raw.substr(0, raw.size() - static_cast<std::size_t>(endLength));
-    if (body.find('\0') != std::string_view::npos)
-        return line;
-    const std::string_view text = Trim(body);
-    if (text.empty() || text.front() == ';' || text.front() == '[')
-        return line;
+    CNameIndex& keys = m_sections[index].keys;
+    keys.Reset(pending.size());
+    for (const PendingKey& key : pending) {
+        // Names are compared only when their hashes agree: for a repeated key, almost never else.
+        const bool repeated = keys.Find(key.hash, [&](Ref line) {
+            return SameFolded(KeyLineOf(line).key, KeyLineOf(key.line).key);
+        }) != nullptr;
+        if (!repeated)
+            keys.Add(key.hash, key.line, [this](Ref line) { return KeyHashOf(line); });
+    }
+    pending.clear();
+}
+
+std::string_view CProfileDocument::ArenaText(const Patch& patch) const
+{
+    return std::string_view(m_arena).substr(patch.textStart, patch.textLength);
+}
+
+std::string_view CProfileDocument::BodyOf(Ref line) const
+{
+    if (line & PATCH)
+        return ArenaText(m_patches[line & ~PATCH]);
+    return LineAt(*m_bytes, line);
+}
+
+CProfileDocument::KeyLine CProfileDocument::KeyLineOf(Ref line) const
+{
+    const std::string_view text = Trim(BodyOf(line));
     const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
-        return line;
-    line.key = Trim(text.substr(0, equals));
-    if (line.key.empty())
-        return line;
-    line.value = Trim(text.substr(equals + 1));
-    if (IsQuoted(line.value))
-        line.value = line.value.substr(1, line.value.size() - 2);
-    line.isKey = true;
-    return line;
+    KeyLine keyLine;
+    keyLine.key = Trim(text.substr(0, equals));
+    keyLine.value = Trim(text.substr(equals + 1));
+    if (IsQuoted(keyLine.value))
+        keyLine.value = keyLine.value.substr(1, keyLine.value.size() - 2);
+    return keyLine;
 }
 
-void CProfileDocument::AddLine(std::string_view raw, int endLength)
+std::uint64_t CProfileDocument::KeyHashOf(Ref line) const
 {
-    const std::string_view body = Trim(raw.substr(0, raw.size() - static_cast<std::size_t>(endLength)));
-    const std::size_t close = body.find(']');
-    if (!body.empty() && body.front() == '[' && close != std::string_view::npos
-        && body.find('\0') == std::string_view::npos) {
-        Section section;
-        Line header;
-        header.raw = raw;
-        header.endLength = endLength;
-        section.lines.push_back(std::move(header));
-        const std::string folded = Folded(Trim(body.substr(1, close - 1)));
-        section.indexed = m_sectionIndex.emplace(folded, static_cast<int>(m_sections.size())).second;
-        m_sections.push_back(std::move(section));
-        return;
-    }
-    Section& section = m_sections.back();
-    Line line = Classify(raw, endLength);
-    const int index = static_cast<int>(section.lines.size());
-    if (line.isKey) {
-        section.lastKeyLine = index;
-        if (section.indexed)
-            section.keys.emplace(Folded(line.key), index);
-    }
-    section.lines.push_back(std::move(line));
+    return HashOf(KeyLineOf(line).key);
 }
 
-const CProfileDocument::Section* CProfileDocument::FindSection(std::string_view section) const
+std::optional<std::uint32_t> CProfileDocument::SectionIndexOf(std::string_view name) const
 {
-    const auto found = m_sectionIndex.find(Folded(Trim(section)));
-    return found == m_sectionIndex.end() ? nullptr : &m_sections[static_cast<std::size_t>(found->second)];
+    const Ref found = m_sectionIndex.Find(HashOf(name), [&](Ref index) {
+        return SameFolded(*SectionNameOf(BodyOf(m_sections[index].header)), name);
+    });
+    if (found == CNameIndex::NONE)
+        return std::nullopt;
+    return found;
+}
+
+CProfileDocument::Ref* CProfileDocument::FindKey(Section& section, std::string_view key, std::uint64_t hash)
+{
+    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyLineOf(line).key, key); });
+}
+
+CProfileDocument::Ref CProfileDocument::FindKey(const Section& section, std::string_view key,
+                                                std::uint64_t hash) const
+{
+    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyLineOf(line).key, key); });
 }
 
 std::optional<std::string_view> CProfileDocument::Find(std::string_view section, std::string_view key) const
 {
-    const Section* found = FindSection(section);
-    if (!found)
+    const auto index = SectionIndexOf(Trim(section));
+    if (!index)
         return std::nullopt;
-    const auto line = found->keys.find(Folded(Trim(key)));
-    if (line == found->keys.end())
+    key = Trim(key);
+    const Ref line = FindKey(m_sections[*index], key, HashOf(key));
+    if (line == CNameIndex::NONE)
         return std::nullopt;
-    return found->lines[static_cast<std::size_t>(line->second)].value;
+    return KeyLineOf(line).value;
 }
 
 CString CProfileDocument::GetString(const char* section, const char* key, const char* defaultText,
@@ -189,8 +346,31 @@ int CProfileDocument::LeadingInteger(std::string_view value)
 
 int CProfileDocument::KeyCount(std::string_view section) const
 {
-    const Section* found = FindSection(section);
-    return found ? static_cast<int>(found->keys.size()) : 0;
+    const auto index = SectionIndexOf(Trim(section));
+    return index ? static_cast<int>(m_sections[*index].keys.Size()) : 0;
+}
+
+void CProfileDocument::ForEachKey(std::string_view section,
+                                  const std::function<void(std::string_view key, std::string_view value)>& visit) const
+{
+    const auto index = SectionIndexOf(Trim(section));
+    if (!index)
+        return;
+    // A changed line stands where the line it replaced stood; new lines follow the section's
+    // last key line in the order they were added.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> order; // (offset, 0 or patch index + 1)
+    order.reserve(m_sections[*index].keys.Size());
+    m_sections[*index].keys.ForEach([&](Ref line) {
+        if (line & PATCH)
+            order.emplace_back(m_patches[line & ~PATCH].at, (line & ~PATCH) + 1);
+        else
+            order.emplace_back(line, 0);
+    });
+    std::sort(order.begin(), order.end());
+    for (const auto& [at, patch] : order) {
+        const KeyLine keyLine = KeyLineOf(patch ? (PATCH | (patch - 1)) : at);
+        visit(keyLine.key, keyLine.value);
+    }
 }
 
 bool CProfileDocument::IsWritableSectionName(std::string_view name)
@@ -208,47 +388,58 @@ bool CProfileDocument::IsWritableKeyName(std::string_view name)
 
 std::string CProfileDocument::EncodeValue(std::string_view value)
 {
-    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
-    if (!needsQuotes)
-        return std::string(value);
-    std::string quoted;
-    quoted.reserve(value.size() + 2);
-    quoted += '"';
-    quoted += value;
-    quoted += '"';
-    return quoted;
+    std::string encoded;
+    encoded.reserve(EncodedSize(value));
+    AppendEncoded(encoded, value);
+    return encoded;
 }
 
-CProfileDocument::Line CProfileDocument::OwnedLine(std::string text, int endLength)
+CProfileDocument::Ref CProfileDocument::AddPatch(Patch patch, std::string_view prefix, std::string_view value,
+                                                 bool encode)
 {
-    auto owned = std::make_unique<const std::string>(std::move(text));
-    Line line = Classify(*owned, endLength);
-    line.owned = std::move(owned);
-    return line;
+    patch.textStart = m_arena.size();
+    m_arena += prefix;
+    if (encode)
+        AppendEncoded(m_arena, value);
+    else
+        m_arena += value;
+    patch.textLength = static_cast<std::uint32_t>(m_arena.size() - patch.textStart);
+    m_patches.push_back(patch);
+    return PATCH | static_cast<Ref>(m_patches.size() - 1);
 }
 
-void CProfileDocument::Replace(Line& line, std::string text)
+// Keeps the first keep bytes of the patch's text (the key and its '=') and puts value after them:
+// in place when it fits, so that moving many words of one length along a group adds nothing.
+void CProfileDocument::Rewrite(Patch& patch, std::size_t keep, std::string_view value)
 {
-    line = OwnedLine(std::move(text), line.endLength);
-}
-
-void CProfileDocument::EnsureLineEnd(Line& line)
-{
-    if (line.endLength > 0)
+    const std::size_t length = keep + EncodedSize(value);
+    if (length <= patch.textLength) {
+        WriteEncoded(&m_arena[patch.textStart + keep], value);
+        m_arenaGarbage += patch.textLength - length;
+        patch.textLength = static_cast<std::uint32_t>(length);
         return;
-    std::string text(line.raw);
-    text += m_newline;
-    line.endLength = static_cast<int>(m_newline.size());
-    Replace(line, std::move(text));
+    }
+    const std::size_t start = m_arena.size();
+    m_arena.append(m_arena, patch.textStart, keep);
+    AppendEncoded(m_arena, value);
+    m_arenaGarbage += patch.textLength;
+    patch.textStart = start;
+    patch.textLength = static_cast<std::uint32_t>(length);
+    if (m_arenaGarbage > kArenaSlack && m_arenaGarbage * 2 > m_arena.size())
+        CompactArena();
 }
 
-CProfileDocument::Line* CProfileDocument::LastLine()
+void CProfileDocument::CompactArena()
 {
-    for (auto section = m_sections.rbegin(); section != m_sections.rend(); ++section) {
-        if (!section->lines.empty())
-            return &section->lines.back();
+    std::string arena;
+    arena.reserve(m_arena.size() - m_arenaGarbage);
+    for (Patch& patch : m_patches) {
+        const std::size_t start = arena.size();
+        arena += ArenaText(patch);
+        patch.textStart = start;
     }
-    return nullptr;
+    m_arena = std::move(arena);
+    m_arenaGarbage = 0;
 }
 
 CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::string_view keyName,
@@ -259,64 +450,102 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
     sectionName = Trim(sectionName);
     keyName = Trim(keyName);
     value = value.substr(0, std::min(value.find_first_of("\r\n"), value.size()));
-    const std::string foldedKey = Folded(keyName);
+    const std::uint64_t keyHash = HashOf(keyName);
+    const auto size = static_cast<std::uint32_t>(m_bytes->size());
 
-    const auto sectionAt = m_sectionIndex.find(Folded(sectionName));
-    if (sectionAt != m_sectionIndex.end()) {
-        Section& section = m_sections[static_cast<std::size_t>(sectionAt->second)];
-        const auto keyAt = section.keys.find(foldedKey);
-        if (keyAt != section.keys.end()) {
-            Line& line = section.lines[static_cast<std::size_t>(keyAt->second)];
-            if (line.value == value)
-                return Edit::Unchanged;
-            // Keep the key as the file spells it, with the blanks around its '='.
-            const std::size_t equals = line.raw.find('=');
-            std::size_t valueStart = equals + 1;
-            while (valueStart < line.raw.size() && IsBlank(line.raw[valueStart]))
-                ++valueStart;
-            std::string text(line.raw.substr(0, valueStart));
-            text += EncodeValue(value);
-            text += line.raw.substr(line.raw.size() - static_cast<std::size_t>(line.endLength));
-            Replace(line, std::move(text));
-            return Edit::Changed;
+    const auto index = SectionIndexOf(sectionName);
+    if (!index) {
+        const auto newIndex = static_cast<std::uint32_t>(m_sections.size());
+        Patch header;
+        header.at = size;
+        header.section = newIndex;
+        header.isNewLine = true;
+        header.lineEndBefore = !m_endsWithLineEnd;
+        Section section;
+        section.header = AddPatch(header, "[", std::string(sectionName) + "]", false);
+        section.insertAt = size;
+        m_sections.push_back(std::move(section));
+        m_sectionIndex.Add(HashOf(sectionName), newIndex,
+                           [this](Ref i) { return HashOf(*SectionNameOf(BodyOf(m_sections[i].header))); });
+        m_endsWithLineEnd = true;
+        return Set(sectionName, keyName, value);
+    }
+
+    Section& section = m_sections[*index];
+    if (Ref* line = FindKey(section, keyName, keyHash)) {
+        if (KeyLineOf(*line).value == value)
+            return Edit::Unchanged;
+        // Keep the key as the file spells it, with the blanks around its '='.
+        const std::string_view body = BodyOf(*line);
+        const std::size_t keep = ValueStartOf(body);
+        if (*line & PATCH) {
+            Rewrite(m_patches[*line & ~PATCH], keep, value);
+        } else {
+            Patch patch;
+            patch.at = *line;
+            patch.replaced = static_cast<std::uint32_t>(body.size());
+            patch.section = *index;
+            *line = AddPatch(patch, body.substr(0, keep), value, true);
         }
-        const int at = section.lastKeyLine + 1;
-        EnsureLineEnd(section.lines[static_cast<std::size_t>(at - 1)]);
-        section.lines.insert(section.lines.begin() + at,
-                             OwnedLine(std::string(keyName) + "=" + EncodeValue(value) + m_newline,
-                                       static_cast<int>(m_newline.size())));
-        section.keys.emplace(foldedKey, at);
-        section.lastKeyLine = at;
         return Edit::Changed;
     }
 
-    if (Line* last = LastLine())
-        EnsureLineEnd(*last);
-    Section section;
-    const int endLength = static_cast<int>(m_newline.size());
-    section.lines.push_back(OwnedLine("[" + std::string(sectionName) + "]" + m_newline, endLength));
-    section.lines.push_back(OwnedLine(std::string(keyName) + "=" + EncodeValue(value) + m_newline, endLength));
-    section.keys.emplace(foldedKey, 1);
-    section.lastKeyLine = 1;
-    section.indexed = true;
-    m_sectionIndex.emplace(Folded(sectionName), static_cast<int>(m_sections.size()));
-    m_sections.push_back(std::move(section));
+    Patch patch;
+    patch.at = section.insertAt;
+    patch.section = *index;
+    patch.isNewLine = true;
+    patch.lineEndBefore = section.insertNeedsLineEnd;
+    section.insertNeedsLineEnd = false;
+    if (section.insertAt == size)
+        m_endsWithLineEnd = true;
+    const Ref line = AddPatch(patch, std::string(keyName) + "=", value, true);
+    section.keys.Add(keyHash, line, [this](Ref l) { return KeyHashOf(l); });
     return Edit::Changed;
+}
+
+bool CProfileDocument::Before(const Patch& a, std::uint32_t aIndex, const Patch& b, std::uint32_t bIndex) const
+{
+    if (a.at != b.at)
+        return a.at < b.at;
+    if (a.section != b.section)
+        return a.section < b.section;
+    return aIndex < bIndex;
+}
+
+std::vector<std::uint32_t> CProfileDocument::PatchesInFileOrder() const
+{
+    std::vector<std::uint32_t> order(m_patches.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto before = [this](std::uint32_t a, std::uint32_t b) { return Before(m_patches[a], a, m_patches[b], b); };
+    // Edits along a group come in file order; sorting is then only a check.
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::sort(order.begin(), order.end(), before);
+    return order;
 }
 
 std::string CProfileDocument::Text() const
 {
-    std::size_t size = m_bom.size();
-    for (const Section& section : m_sections) {
-        for (const Line& line : section.lines)
-            size += line.raw.size();
+    const std::string& bytes = *m_bytes;
+    std::size_t size = bytes.size();
+    for (const Patch& patch : m_patches) {
+        size += patch.textLength;
+        size -= patch.replaced;
+        size += (patch.isNewLine + patch.lineEndBefore) * m_newline.size();
     }
     std::string text;
     text.reserve(size);
-    text += m_bom;
-    for (const Section& section : m_sections) {
-        for (const Line& line : section.lines)
-            text += line.raw;
+    std::size_t copied = 0;
+    for (const std::uint32_t index : PatchesInFileOrder()) {
+        const Patch& patch = m_patches[index];
+        text.append(bytes, copied, patch.at - copied);
+        if (patch.lineEndBefore)
+            text += m_newline;
+        text += ArenaText(patch);
+        if (patch.isNewLine)
+            text += m_newline;
+        copied = patch.at + patch.replaced;
     }
+    text.append(bytes, copied, std::string::npos);
     return text;
 }

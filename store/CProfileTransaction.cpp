@@ -66,8 +66,9 @@ bool CProfileTransaction::Commit()
         m_writable = false;
         return false;
     }
-    // The document now belongs to the cache; it must not change under its readers.
+    // Later reads share the document of what was written; it must not change under them.
     m_writable = false;
-    CProfileCache::Remember(m_path, written, std::move(content), m_document);
+    m_document.reset();
+    m_document = CProfileCache::Remember(m_path, written, std::move(content));
     return !m_refused;
 }

@@ -1,0 +1,43 @@
+#include "CNameIndex.h"
+
+std::uint64_t CNameIndex::HashFolded(const char* text, std::size_t length)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (std::size_t i = 0; i < length; ++i) {
+        unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<unsigned char>(ch - 'A' + 'a');
+        hash = (hash ^ ch) * 0x100000001b3ULL;
+    }
+    // FNV mixes its low bits poorly for short names that differ only at the end; the slot is
+    // chosen by the low bits, so spread every bit over them.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53ULL;
+    hash ^= hash >> 33;
+    return hash;
+}
+
+std::size_t CNameIndex::CapacityFor(std::size_t count)
+{
+    std::size_t capacity = 8;
+    while (capacity * 3 < count * 4)
+        capacity *= 2;
+    return capacity;
+}
+
+void CNameIndex::Reset(std::size_t count)
+{
+    m_slots.assign(CapacityFor(count), Slot {});
+    m_size = 0;
+}
+
+void CNameIndex::Place(std::uint64_t hash, Ref ref)
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = static_cast<std::size_t>(hash) & mask;
+    while (m_slots[at].ref != NONE)
+        at = (at + 1) & mask;
+    m_slots[at] = Slot {ref, TagOf(hash)};
+}

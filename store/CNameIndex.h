@@ -1,0 +1,102 @@
+// A hash table of 32-bit references to names kept elsewhere (the lines of a profile document):
+// it holds no text, only each reference and a tag of its hash, so a name costs 8 to 16 bytes.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CNameIndex {
+public:
+    using Ref = std::uint32_t;
+    static constexpr Ref NONE = UINT32_MAX;
+
+    // The hash of a name, blanks already trimmed, without regard to ASCII case.
+    static std::uint64_t HashFolded(const char* text, std::size_t length);
+
+    // Empties the table, with room for count names so that adding them never rehashes.
+    void Reset(std::size_t count);
+    std::size_t Size() const { return m_size; }
+
+    // The slot of the reference whose name matches (matches(ref) compares the names), or nullptr.
+    template <typename Matches>
+    Ref* Find(std::uint64_t hash, const Matches& matches);
+    template <typename Matches>
+    Ref Find(std::uint64_t hash, const Matches& matches) const;
+    // Adds a reference whose name is not yet present; hashOf(ref) hashes the names again if the
+    // table has to grow.
+    template <typename HashOf>
+    void Add(std::uint64_t hash, Ref ref, const HashOf& hashOf);
+    // Calls visit with every reference, in no particular order.
+    template <typename Visit>
+    void ForEach(const Visit& visit) const;
+
+private:
+    struct Slot {
+        Ref ref = NONE;
+        std::uint32_t tag = 0; // the upper half of the name's hash, to skip most comparisons
+    };
+    static std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    template <typename Matches>
+    std::size_t Locate(std::uint64_t hash, const Matches& matches) const;
+    void Place(std::uint64_t hash, Ref ref);
+    static std::size_t CapacityFor(std::size_t count);
+
+    std::vector<Slot> m_slots; // a power of two in size, at most three quarters full
+    std::size_t m_size = 0;
+};
+
+template <typename Matches>
+std::size_t CNameIndex::Locate(std::uint64_t hash, const Matches& matches) const
+{
+    if (m_slots.empty())
+        return m_slots.size();
+    const std::size_t mask = m_slots.size() - 1;
+    const std::uint32_t tag = TagOf(hash);
+    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.ref == NONE)
+            return m_slots.size();
+        if (slot.tag == tag && matches(slot.ref))
+            return at;
+    }
+}
+
+template <typename Matches>
+CNameIndex::Ref* CNameIndex::Find(std::uint64_t hash, const Matches& matches)
+{
+    const std::size_t at = Locate(hash, matches);
+    return at == m_slots.size() ? nullptr : &m_slots[at].ref;
+}
+
+template <typename Matches>
+CNameIndex::Ref CNameIndex::Find(std::uint64_t hash, const Matches& matches) const
+{
+    const std::size_t at = Locate(hash, matches);
+    return at == m_slots.size() ? NONE : m_slots[at].ref;
+}
+
+template <typename HashOf>
+void CNameIndex::Add(std::uint64_t hash, Ref ref, const HashOf& hashOf)
+{
+    if ((m_size + 1) * 4 > m_slots.size() * 3) {
+        std::vector<Slot> old(CapacityFor(std::max<std::size_t>(m_size * 2, 4)));
+        old.swap(m_slots);
+        for (const Slot& slot : old) {
+            if (slot.ref != NONE)
+                Place(hashOf(slot.ref), slot.ref);
+        }
+    }
+    Place(hash, ref);
+    ++m_size;
+}
+
+template <typename Visit>
+void CNameIndex::ForEach(const Visit& visit) const
+{
+    for (const Slot& slot : m_slots) {
+        if (slot.ref != NONE)
+            visit(slot.ref);
+    }
+}

@@ -1,0 +1,123 @@
+#include "CProfileDocument.h"
+#include "CProfileSnapshot.h"
+#include "CProfileTransaction.h"
+
+#include "FileBytes.h"
+#include "TempXdg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Pairs KeysOf(const CProfileDocument& document, const char* section)
+{
+    Pairs keys;
+    document.ForEachKey(section, [&](std::string_view key, std::string_view value) {
+        keys.emplace_back(std::string(key), std::string(value));
+    });
+    return keys;
+}
+
+} // namespace
+
+TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedValue)
+{
+    CProfileDocument document("[High]\n1=12.5\n 1n = \"Ann \"\n; 2=0\n1N=Bob\nrubbish\n2=4\n[Other]\nx=1\n[high]\n3=9\n");
+    EXPECT_EQ(KeysOf(document, "high"), (Pairs {{"1", "12.5"}, {"1n", "Ann "}, {"2", "4"}}));
+    EXPECT_EQ(KeysOf(document, "Missing"), Pairs {});
+
+    // A changed key keeps its place; new keys follow the last one in the order they came.
+    document.Set("High", "3", "7");
+    document.Set("High", "1N", "Cy");
+    document.Set("High", "0", "1");
+    EXPECT_EQ(KeysOf(document, "High"), (Pairs {{"1", "12.5"}, {"1n", "Cy"}, {"2", "4"}, {"3", "7"}, {"0", "1"}}));
+    document.Set("New", "b", "2");
+    document.Set("New", "a", "1");
+    EXPECT_EQ(KeysOf(document, "new"), (Pairs {{"b", "2"}, {"a", "1"}}));
+}
+
+TEST(CProfileDocumentTest, EditsOfEveryKindComeOutInTheirPlaces)
+{
+    // The last line has no line end: both a key added after it and a new section must start
+    // on a line of their own.
+    CProfileDocument document("; top\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny = 2");
+    EXPECT_EQ(document.Set("B", "y", "22"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("A", "z", "3"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("B", "w", "4"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("C", "v", "5"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("A", "u", "6"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("C", "t", " 7"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("a", "X", "1"), CProfileDocument::Edit::Unchanged);
+    EXPECT_EQ(document.Text(), "; top\r\n[A]\r\nx=1\r\nz=3\r\nu=6\r\n\r\n[B]\r\ny = 22\r\nw=4\r\n[C]\r\nv=5\r\nt=\" 7\"\r\n");
+    EXPECT_EQ(document.Find("c", "T"), " 7");
+    EXPECT_EQ(document.KeyCount("A"), 3);
+    // What the document was made from stays as it was.
+    EXPECT_EQ(*document.Bytes(), "; top\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny = 2");
+}
+
+TEST(CProfileDocumentTest, AKeyChangedManyTimesReadsAndWritesItsLastValue)
+{
+    CProfileDocument document("[Level]\nlevel=3\n[High]\n1n=Ann\n");
+    std::string value;
+    for (int i = 0; i < 20000; ++i) {
+        // Alternately longer and shorter, so the text moves and is written over in place.
+        value = std::string(static_cast<std::size_t>(i % 2 ? 3 : 40), static_cast<char>('a' + i % 26));
+        document.Set("Level", "level", value);
+        document.Set("High", "1n", value + "!");
+    }
+    EXPECT_EQ(document.Find("Level", "level"), value);
+    EXPECT_EQ(document.Text(), "[Level]\nlevel=" + value + "\n[High]\n1n=" + value + "!\n");
+}
+
+TEST(CProfileDocumentTest, ASectionKeepsEveryKeyAddedBeyondWhatItWasReadWith)
+{
+    CProfileDocument document("[Word]\nWORD31=cat\n[Number]\nWORD3=1\n");
+    for (int slot = 2; slot <= 3000; ++slot)
+        document.Set("Word", "WORD3" + std::to_string(slot), "w" + std::to_string(slot));
+    EXPECT_EQ(document.KeyCount("Word"), 3000);
+    for (int slot = 1; slot <= 3000; slot += 7)
+        EXPECT_EQ(document.Find("word", "word3" + std::to_string(slot)), slot == 1 ? "cat" : "w" + std::to_string(slot));
+    const CProfileDocument reread(document.Text());
+    EXPECT_EQ(reread.KeyCount("Word"), 3000);
+    EXPECT_EQ(reread.Find("Number", "WORD3"), "1");
+}
+
+TEST(CProfileDocumentTest, LongFilesOfEveryLineEndReadToTheirLastLine)
+{
+    for (const std::string newline : {"\n", "\r\n", "\r"}) {
+        std::string text = "[Word]" + newline;
+        for (int slot = 1; slot <= 2000; ++slot)
+            text += "WORD3" + std::to_string(slot) + "=w" + std::to_string(slot) + newline + newline;
+        CProfileDocument document(text);
+        EXPECT_EQ(document.KeyCount("Word"), 2000);
+        EXPECT_EQ(document.Find("Word", "WORD32000"), "w2000");
+        document.Set("Word", "WORD30", "new");
+        // After the last key line, before the blank line that follows it.
+        const std::string expected = text.substr(0, text.size() - newline.size()) + "WORD30=new" + newline + newline;
+        EXPECT_TRUE(document.Text() == expected) << "line end " << (newline == "\r" ? "CR" : newline == "\n" ? "LF" : "CRLF");
+    }
+}
+
+TEST(CProfileDocumentTest, ASnapshotKeepsTheFileAsItStoodWhileATransactionRewritesIt)
+{
+    TempXdg home;
+    WriteBytes(home.SettingsPath(), "[Level]\nlevel=3\n");
+    const CProfileSnapshot before("Lexigrid.ini");
+    ASSERT_EQ(before.GetInt("Level", "level", -1), 3);
+    {
+        CProfileTransaction transaction("Lexigrid.ini");
+        transaction.WriteString("Level", "level", "5");
+        EXPECT_EQ(transaction.GetInt("Level", "level", -1), 5);
+        ASSERT_TRUE(transaction.Commit());
+        EXPECT_EQ(transaction.GetInt("Level", "level", -1), 5);
+    }
+    EXPECT_EQ(before.GetInt("Level", "level", -1), 3);
+    EXPECT_EQ(CProfileSnapshot("Lexigrid.ini").GetInt("Level", "level", -1), 5);
+    EXPECT_EQ(ReadBytes(home.SettingsPath()), "[Level]\nlevel=5\n");
+}
