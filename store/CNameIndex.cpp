@@ -1,5 +1,7 @@
 #include "CNameIndex.h"
 
+#include <algorithm>
+
 std::uint64_t CNameIndex::HashFolded(const char* text, std::size_t length)
 {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
@@ -9,8 +11,8 @@ std::uint64_t CNameIndex::HashFolded(const char* text, std::size_t length)
             ch = static_cast<unsigned char>(ch - 'A' + 'a');
         hash = (hash ^ ch) * 0x100000001b3ULL;
     }
-    // FNV mixes its low bits poorly for short names that differ only at the end; the slot is
-    // chosen by the low bits, so spread every bit over them.
+    // FNV mixes poorly for short names that differ only at the end; the slot is chosen by the
+    // low half and compared by the high half, so spread every bit over both.
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdULL;
     hash ^= hash >> 33;
@@ -21,10 +23,7 @@ std::uint64_t CNameIndex::HashFolded(const char* text, std::size_t length)
 
 std::size_t CNameIndex::CapacityFor(std::size_t count)
 {
-    std::size_t capacity = 8;
-    while (capacity * 3 < count * 4)
-        capacity *= 2;
-    return capacity;
+    return std::max<std::size_t>(8, count + count / 3 + 1);
 }
 
 void CNameIndex::Reset(std::size_t count)
@@ -35,9 +34,8 @@ void CNameIndex::Reset(std::size_t count)
 
 void CNameIndex::Place(std::uint64_t hash, Ref ref)
 {
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t at = static_cast<std::size_t>(hash) & mask;
+    std::size_t at = Home(hash);
     while (m_slots[at].ref != NONE)
-        at = (at + 1) & mask;
+        at = After(at);
     m_slots[at] = Slot {ref, TagOf(hash)};
 }

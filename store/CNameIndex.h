@@ -1,5 +1,5 @@
 // A hash table of 32-bit references to names kept elsewhere (the lines of a profile document):
-// it holds no text, only each reference and a tag of its hash, so a name costs 8 to 16 bytes.
+// it holds no text, only each reference and a tag of its hash, so a name costs about 11 bytes.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +18,9 @@ public:
     // Empties the table, with room for count names so that adding them never rehashes.
     void Reset(std::size_t count);
     std::size_t Size() const { return m_size; }
+    // Asks the processor for the name's slot ahead of a Find or Add: filling a large index in
+    // file order is otherwise one cache miss a name.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(m_slots.data() + Home(hash)); }
 
     // The slot of the reference whose name matches (matches(ref) compares the names), or nullptr.
     template <typename Matches>
@@ -38,12 +41,18 @@ private:
         std::uint32_t tag = 0; // the upper half of the name's hash, to skip most comparisons
     };
     static std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    // The first slot to try: the low half of the hash scaled to the table's size.
+    std::size_t Home(std::uint64_t hash) const
+    {
+        return static_cast<std::size_t>(((hash & 0xffffffffULL) * m_slots.size()) >> 32);
+    }
+    std::size_t After(std::size_t at) const { return at + 1 == m_slots.size() ? 0 : at + 1; }
     template <typename Matches>
     std::size_t Locate(std::uint64_t hash, const Matches& matches) const;
     void Place(std::uint64_t hash, Ref ref);
     static std::size_t CapacityFor(std::size_t count);
 
-    std::vector<Slot> m_slots; // a power of two in size, at most three quarters full
+    std::vector<Slot> m_slots; // at most three quarters full
     std::size_t m_size = 0;
 };
 
@@ -52,9 +61,8 @@ std::size_t CNameIndex::Locate(std::uint64_t hash, const Matches& matches) const
 {
     if (m_slots.empty())
         return m_slots.size();
-    const std::size_t mask = m_slots.size() - 1;
     const std::uint32_t tag = TagOf(hash);
-    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = Home(hash);; at = After(at)) {
         const Slot& slot = m_slots[at];
         if (slot.ref == NONE)
             return m_slots.size();

@@ -31,12 +31,17 @@ bool IsQuoted(std::string_view text)
     return text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front();
 }
 
+char Lower(char ch)
+{
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
 bool SameFolded(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (CString::ToLower(a[i]) != CString::ToLower(b[i]))
+        if (Lower(a[i]) != Lower(b[i]))
             return false;
     }
     return true;
@@ -172,7 +177,7 @@ void CProfileDocument::Parse()
     bool newlineTaken = false;
     constexpr std::uint32_t kNoSection = UINT32_MAX; // the lines before any section, or a repeated section
     std::uint32_t current = kNoSection;
-    std::vector<PendingKey> pending;
+    std::vector<Ref> keyLines;
     while (at < text.size()) {
         const std::size_t bodyEnd = lineEnds.Next(at);
         std::size_t endLength = 0;
@@ -186,6 +191,9 @@ void CProfileDocument::Parse()
         const auto line = static_cast<Ref>(at);
         const auto lineEnd = static_cast<std::uint32_t>(bodyEnd + endLength);
         at = lineEnd;
+        // Empty lines count for nothing; a file of millions of them is passed over byte by byte.
+        while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
+            ++at;
 
         const std::string_view trimmed = Trim(body);
         if (trimmed.empty() || trimmed.front() == ';')
@@ -195,19 +203,21 @@ void CProfileDocument::Parse()
             if (!name)
                 continue;
             if (current != kNoSection)
-                CloseSection(current, pending);
+                CloseSection(current, keyLines);
             current = kNoSection;
             const std::uint64_t hash = HashOf(*name);
             if (SectionIndexOf(*name))
                 continue;
             Section section;
             section.header = line;
+            section.nameStart = static_cast<std::uint32_t>(name->data() - body.data());
+            section.nameLength = static_cast<std::uint32_t>(name->size());
             section.insertAt = lineEnd;
             section.insertNeedsLineEnd = endLength == 0;
             current = static_cast<std::uint32_t>(m_sections.size());
             m_sections.push_back(std::move(section));
             m_sectionIndex.Add(hash, current,
-                               [this](Ref index) { return HashOf(*SectionNameOf(BodyOf(m_sections[index].header))); });
+                               [this](Ref index) { return HashOf(SectionName(index)); });
             continue;
         }
         const std::size_t equals = trimmed.find('=');
@@ -216,28 +226,44 @@ void CProfileDocument::Parse()
         const std::string_view key = Trim(trimmed.substr(0, equals));
         if (key.empty() || HasNul(body))
             continue;
-        pending.push_back(PendingKey {line, HashOf(key)});
+        keyLines.push_back(line);
         m_sections[current].insertAt = lineEnd;
         m_sections[current].insertNeedsLineEnd = endLength == 0;
     }
     if (current != kNoSection)
-        CloseSection(current, pending);
+        CloseSection(current, keyLines);
 }
 
 // The key lines of a section are gathered first, so that its index is made at its final size.
-void CProfileDocument::CloseSection(std::uint32_t index, std::vector<PendingKey>& pending)
+void CProfileDocument::CloseSection(std::uint32_t index, std::vector<Ref>& keyLines)
 {
-    CNameIndex& keys = m_sections[index].keys;
-    keys.Reset(pending.size());
-    for (const PendingKey& key : pending) {
-        // Names are compared only when their hashes agree: for a repeated key, almost never else.
-        const bool repeated = keys.Find(key.hash, [&](Ref line) {
-            return SameFolded(KeyLineOf(line).key, KeyLineOf(key.line).key);
-        }) != nullptr;
-        if (!repeated)
-            keys.Add(key.hash, key.line, [this](Ref line) { return KeyHashOf(line); });
+    Section& section = m_sections[index];
+    section.keys.Reset(keyLines.size());
+    // Hashes are worked out this many lines ahead, and their slots fetched meanwhile.
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    const std::size_t count = keyLines.size();
+    for (std::size_t i = 0; i < std::min(kAhead, count); ++i) {
+        hashes[i] = KeyHashOf(keyLines[i]);
+        section.keys.Prefetch(hashes[i]);
     }
-    pending.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Ref line = keyLines[i];
+        const std::uint64_t hash = hashes[i % kAhead];
+        if (i + kAhead < count) {
+            hashes[i % kAhead] = KeyHashOf(keyLines[i + kAhead]);
+            section.keys.Prefetch(hashes[i % kAhead]);
+        }
+        // Names are compared only when their hashes agree: for a repeated key, almost never else.
+        const bool repeated = section.keys.Find(hash, [&](Ref other) {
+            return SameFolded(KeyOf(other), KeyOf(line));
+        }) != nullptr;
+        if (repeated)
+            section.hasRepeatedKeys = true;
+        else
+            section.keys.Add(hash, line, [this](Ref other) { return KeyHashOf(other); });
+    }
+    keyLines.clear();
 }
 
 std::string_view CProfileDocument::ArenaText(const Patch& patch) const
@@ -254,26 +280,57 @@ std::string_view CProfileDocument::BodyOf(Ref line) const
 
 CProfileDocument::KeyLine CProfileDocument::KeyLineOf(Ref line) const
 {
-    const std::string_view text = Trim(BodyOf(line));
+    return *KeyLineIn(BodyOf(line));
+}
+
+// The key and decoded value of a line's body, or nothing when the line is no key line.
+std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineIn(std::string_view body)
+{
+    const std::string_view text = Trim(body);
+    if (text.empty() || text.front() == ';' || text.front() == '[')
+        return std::nullopt;
     const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
     KeyLine keyLine;
     keyLine.key = Trim(text.substr(0, equals));
+    if (keyLine.key.empty() || HasNul(body))
+        return std::nullopt;
     keyLine.value = Trim(text.substr(equals + 1));
     if (IsQuoted(keyLine.value))
         keyLine.value = keyLine.value.substr(1, keyLine.value.size() - 2);
     return keyLine;
 }
 
+// The key alone, without looking for the line's end: a key line always has its '='.
+std::string_view CProfileDocument::KeyOf(Ref line) const
+{
+    if (line & PATCH)
+        return KeyLineOf(line).key;
+    const char* start = m_bytes->data() + line;
+    const auto* equals = static_cast<const char*>(std::memchr(start, '=', m_bytes->size() - line));
+    return Trim(std::string_view(start, static_cast<std::size_t>(equals - start)));
+}
+
 std::uint64_t CProfileDocument::KeyHashOf(Ref line) const
 {
-    return HashOf(KeyLineOf(line).key);
+    return HashOf(KeyOf(line));
+}
+
+std::string_view CProfileDocument::SectionName(std::uint32_t index) const
+{
+    const Section& section = m_sections[index];
+    const std::string_view header = section.header & PATCH ? ArenaText(m_patches[section.header & ~PATCH])
+                                                           : std::string_view(*m_bytes).substr(section.header);
+    return header.substr(section.nameStart, section.nameLength);
 }
 
 std::optional<std::uint32_t> CProfileDocument::SectionIndexOf(std::string_view name) const
 {
-    const Ref found = m_sectionIndex.Find(HashOf(name), [&](Ref index) {
-        return SameFolded(*SectionNameOf(BodyOf(m_sections[index].header)), name);
-    });
+    // Reads mostly ask for the section asked for last.
+    if (m_lastFoundSection < m_sections.size() && SameFolded(SectionName(m_lastFoundSection), name))
+        return m_lastFoundSection;
+    const Ref found = m_sectionIndex.Find(HashOf(name), [&](Ref index) { return SameFolded(SectionName(index), name); });
     if (found == CNameIndex::NONE)
         return std::nullopt;
     return found;
@@ -281,13 +338,33 @@ std::optional<std::uint32_t> CProfileDocument::SectionIndexOf(std::string_view n
 
 CProfileDocument::Ref* CProfileDocument::FindKey(Section& section, std::string_view key, std::uint64_t hash)
 {
-    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyLineOf(line).key, key); });
+    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyOf(line), key); });
 }
 
 CProfileDocument::Ref CProfileDocument::FindKey(const Section& section, std::string_view key,
                                                 std::uint64_t hash) const
 {
-    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyLineOf(line).key, key); });
+    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyOf(line), key); });
+}
+
+// The line after the one found last, when it holds the key and is sure to be the key's first:
+// its section repeats no key and has no changed line.
+std::optional<CProfileDocument::KeyLine> CProfileDocument::FollowingKeyLine(std::uint32_t index,
+                                                                            std::string_view key) const
+{
+    const Section& section = m_sections[index];
+    if (key.empty() || index != m_lastFoundSection || section.hasRepeatedKeys || section.changedLines > 0)
+        return std::nullopt;
+    const std::string_view text(*m_bytes);
+    std::size_t at = m_afterLastFound;
+    while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
+        ++at;
+    const std::string_view body = LineAt(text, at);
+    const auto keyLine = KeyLineIn(body);
+    if (!keyLine || !SameFolded(keyLine->key, key))
+        return std::nullopt;
+    m_afterLastFound = at + body.size();
+    return keyLine;
 }
 
 std::optional<std::string_view> CProfileDocument::Find(std::string_view section, std::string_view key) const
@@ -296,9 +373,16 @@ std::optional<std::string_view> CProfileDocument::Find(std::string_view section,
     if (!index)
         return std::nullopt;
     key = Trim(key);
+    if (const auto following = FollowingKeyLine(*index, key))
+        return following->value;
     const Ref line = FindKey(m_sections[*index], key, HashOf(key));
     if (line == CNameIndex::NONE)
         return std::nullopt;
+    const std::string_view body = BodyOf(line);
+    if (!(line & PATCH)) {
+        m_lastFoundSection = *index;
+        m_afterLastFound = line + body.size();
+    }
     return KeyLineOf(line).value;
 }
 
@@ -463,10 +547,11 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
         header.lineEndBefore = !m_endsWithLineEnd;
         Section section;
         section.header = AddPatch(header, "[", std::string(sectionName) + "]", false);
+        section.nameStart = 1;
+        section.nameLength = static_cast<std::uint32_t>(sectionName.size());
         section.insertAt = size;
         m_sections.push_back(std::move(section));
-        m_sectionIndex.Add(HashOf(sectionName), newIndex,
-                           [this](Ref i) { return HashOf(*SectionNameOf(BodyOf(m_sections[i].header))); });
+        m_sectionIndex.Add(HashOf(sectionName), newIndex, [this](Ref i) { return HashOf(SectionName(i)); });
         m_endsWithLineEnd = true;
         return Set(sectionName, keyName, value);
     }
@@ -486,6 +571,7 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
             patch.replaced = static_cast<std::uint32_t>(body.size());
             patch.section = *index;
             *line = AddPatch(patch, body.substr(0, keep), value, true);
+            ++section.changedLines;
         }
         return Edit::Changed;
     }

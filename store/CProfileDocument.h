@@ -71,27 +71,31 @@ private:
     // A section, the first of its name; later ones of the same name are never read or changed.
     struct Section {
         Ref header = 0;
+        std::uint32_t nameStart = 0;  // the name's place in the header line
+        std::uint32_t nameLength = 0;
         std::uint32_t insertAt = 0;   // after the section's last key line: where a new key goes
         bool insertNeedsLineEnd = false;
+        bool hasRepeatedKeys = false; // some key line is not the first of its key
+        std::uint32_t changedLines = 0; // lines of the bytes that a patch stands for
         CNameIndex keys;              // folded key -> its first line
     };
     struct KeyLine {
         std::string_view key;
         std::string_view value; // decoded
     };
-    struct PendingKey {
-        Ref line;
-        std::uint64_t hash;
-    };
 
     void Parse();
-    void CloseSection(std::uint32_t section, std::vector<PendingKey>& pending);
+    void CloseSection(std::uint32_t section, std::vector<Ref>& keyLines);
+    std::optional<KeyLine> FollowingKeyLine(std::uint32_t section, std::string_view key) const;
     std::optional<std::uint32_t> SectionIndexOf(std::string_view name) const;
     Ref* FindKey(Section& section, std::string_view key, std::uint64_t hash);
     Ref FindKey(const Section& section, std::string_view key, std::uint64_t hash) const;
     std::string_view BodyOf(Ref line) const;
     std::string_view ArenaText(const Patch& patch) const;
     KeyLine KeyLineOf(Ref line) const;
+    static std::optional<KeyLine> KeyLineIn(std::string_view body);
+    std::string_view SectionName(std::uint32_t index) const;
+    std::string_view KeyOf(Ref line) const;
     std::uint64_t KeyHashOf(Ref line) const;
 
     Ref AddPatch(Patch patch, std::string_view prefix, std::string_view value, bool encode);
@@ -108,4 +112,8 @@ private:
     std::vector<Patch> m_patches;
     std::string m_arena;                           // the patches' text
     std::size_t m_arenaGarbage = 0;                // bytes of text no patch uses any more
+    // Readers walk a group slot by slot, which is line by line through the bytes: the line after
+    // the one found last is tried before the index, which saves a cache miss a key.
+    mutable std::uint32_t m_lastFoundSection = UINT32_MAX;
+    mutable std::size_t m_afterLastFound = 0;
 };

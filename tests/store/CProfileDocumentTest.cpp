@@ -42,6 +42,38 @@ TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedVa
     EXPECT_EQ(KeysOf(document, "new"), (Pairs {{"b", "2"}, {"a", "1"}}));
 }
 
+TEST(CProfileDocumentTest, KeysReadOneAfterAnotherGiveWhatEachReadAloneGives)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::pair<const char*, const char*>> reads; // key of section "W", value or nullptr
+    };
+    const Case cases[] = {
+        {"a repeated key", "[W]\na=1\nb=2\na=3\n", {{"a", "1"}, {"b", "2"}, {"a", "1"}}},
+        {"blank lines between", "[W]\na=1\n\n\r\nb=2\n", {{"a", "1"}, {"B", "2"}}},
+        {"a line without a key", "[W]\na=1\n=5\n", {{"a", "1"}, {"", nullptr}}},
+        {"the next section", "[W]\na=1\n[V]\nb=2\n", {{"a", "1"}, {"b", nullptr}}},
+        {"a repeated section", "[W]\na=1\n[w]\nb=2\n", {{"a", "1"}, {"b", nullptr}}},
+        {"a comment", "[W]\na=1\n;b=2\n", {{"a", "1"}, {"b", nullptr}}},
+        {"a NUL in the line", std::string("[W]\na=1\nb=\0\n", 12), {{"a", "1"}, {"b", nullptr}}},
+    };
+    for (const Case& c : cases) {
+        const CProfileDocument document(c.file);
+        for (const auto& [key, value] : c.reads) {
+            const auto found = document.Find("W", key);
+            if (value)
+                EXPECT_EQ(found, std::string_view(value)) << c.what << ": " << key;
+            else
+                EXPECT_FALSE(found) << c.what << ": " << key;
+        }
+    }
+    CProfileDocument changed("[W]\na=1\nb=2\n");
+    changed.Set("W", "b", "9");
+    EXPECT_EQ(changed.Find("W", "a"), "1");
+    EXPECT_EQ(changed.Find("W", "b"), "9");
+}
+
 TEST(CProfileDocumentTest, EditsOfEveryKindComeOutInTheirPlaces)
 {
     // The last line has no line end: both a key added after it and a new section must start
