@@ -6,6 +6,7 @@
 // Python read + split + dict of the same file, when python3 is there.
 
 #include "CAtomicFileWriter.h"
+#include "CProfileCache.h"
 #include "CProfileDocument.h"
 #include "CProfileLocation.h"
 #include "CProfileSnapshot.h"
@@ -225,6 +226,26 @@ void BM_ListWordsWarm(benchmark::State& state)
     measure.Report("ratio_to_parse", parse, dictionary.Size());
 }
 
+// Every key of section "Word" visited once in file order, the file cached: the walk that a
+// listing of the whole dictionary makes.
+void BM_ForEachWordKeyWarm(benchmark::State& state)
+{
+    BenchDictionary dictionary(static_cast<int>(state.range(0)));
+    const double parse = ParseSeconds(dictionary);
+    CProfileSnapshot(CProfileLocation::DICTIONARY_FILE).KeyCount("Word");
+    BenchDictionary::WaitUntilTrusted();
+    Measure measure(state);
+    for (auto _ : state) {
+        measure.Run([&] {
+            const auto file = CProfileCache::Load(CProfileLocation::PathOf(CProfileLocation::DICTIONARY_FILE));
+            std::size_t letters = 0;
+            file.document->ForEachKey("Word", [&](std::string_view, std::string_view value) { letters += value.size(); });
+            benchmark::DoNotOptimize(letters);
+        });
+    }
+    measure.Report("ratio_to_parse", parse, dictionary.Size());
+}
+
 void BM_FindSlot(benchmark::State& state)
 {
     const int words = static_cast<int>(state.range(0));
@@ -298,6 +319,8 @@ BENCHMARK(BM_ReadCold)->Apply(LargeSizes);
 BENCHMARK(BM_ReadCold)->Apply(EmptyLines);
 BENCHMARK(BM_ListWordsWarm)->Apply(Sizes);
 BENCHMARK(BM_ListWordsWarm)->Apply(LargeSizes);
+BENCHMARK(BM_ForEachWordKeyWarm)->Apply(Sizes);
+BENCHMARK(BM_ForEachWordKeyWarm)->Apply(LargeSizes);
 BENCHMARK(BM_FindSlot)->Apply(Sizes);
 BENCHMARK(BM_FindSlot)->Apply(LargeSizes);
 BENCHMARK(BM_AddWord)->Apply(Sizes);

@@ -138,15 +138,6 @@ void AppendEncoded(std::string& out, std::string_view value)
     WriteEncoded(&out[start], value);
 }
 
-// The line from offset on, without its line end.
-std::string_view LineAt(std::string_view text, std::size_t offset)
-{
-    std::size_t end = offset;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-        ++end;
-    return text.substr(offset, end - offset);
-}
-
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::size_t kLargestDocument = std::size_t(1) << 31;
 // The arena is compacted once this much of it is text no patch uses.
@@ -173,6 +164,8 @@ void CProfileDocument::Parse()
     const std::string_view text(*m_bytes);
     std::size_t at = text.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
     m_endsWithLineEnd = at == text.size() || text.back() == '\n' || text.back() == '\r';
+    m_hasCarriageReturn = std::memchr(text.data(), '\r', text.size()) != nullptr;
+    m_hasNul = HasNul(text);
     LineEndFinder lineEnds(text);
     bool newlineTaken = false;
     constexpr std::uint32_t kNoSection = UINT32_MAX; // the lines before any section, or a repeated section
@@ -224,7 +217,7 @@ void CProfileDocument::Parse()
         if (equals == std::string_view::npos || current == kNoSection)
             continue;
         const std::string_view key = Trim(trimmed.substr(0, equals));
-        if (key.empty() || HasNul(body))
+        if (key.empty() || (m_hasNul && HasNul(body)))
             continue;
         keyLines.push_back(line);
         m_sections[current].insertAt = lineEnd;
@@ -271,20 +264,37 @@ std::string_view CProfileDocument::ArenaText(const Patch& patch) const
     return std::string_view(m_arena).substr(patch.textStart, patch.textLength);
 }
 
+// The line of the bytes from offset on, without its line end.
+std::string_view CProfileDocument::LineAt(std::size_t offset) const
+{
+    const std::string_view text(*m_bytes);
+    if (!m_hasCarriageReturn) {
+        const void* end = std::memchr(text.data() + offset, '\n', text.size() - offset);
+        const std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - text.data()) - offset
+                                       : text.size() - offset;
+        return text.substr(offset, length);
+    }
+    std::size_t end = offset;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    return text.substr(offset, end - offset);
+}
+
 std::string_view CProfileDocument::BodyOf(Ref line) const
 {
     if (line & PATCH)
         return ArenaText(m_patches[line & ~PATCH]);
-    return LineAt(*m_bytes, line);
+    return LineAt(line);
 }
 
 CProfileDocument::KeyLine CProfileDocument::KeyLineOf(Ref line) const
 {
-    return *KeyLineIn(BodyOf(line));
+    // A changed line is a key line by its making, whatever its value holds.
+    return *KeyLineIn(BodyOf(line), !(line & PATCH) && m_hasNul);
 }
 
 // The key and decoded value of a line's body, or nothing when the line is no key line.
-std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineIn(std::string_view body)
+std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineIn(std::string_view body, bool mayHoldNul)
 {
     const std::string_view text = Trim(body);
     if (text.empty() || text.front() == ';' || text.front() == '[')
@@ -294,7 +304,7 @@ std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineIn(std::string
         return std::nullopt;
     KeyLine keyLine;
     keyLine.key = Trim(text.substr(0, equals));
-    if (keyLine.key.empty() || HasNul(body))
+    if (keyLine.key.empty() || (mayHoldNul && HasNul(body)))
         return std::nullopt;
     keyLine.value = Trim(text.substr(equals + 1));
     if (IsQuoted(keyLine.value))
@@ -359,8 +369,8 @@ std::optional<CProfileDocument::KeyLine> CProfileDocument::FollowingKeyLine(std:
     std::size_t at = m_afterLastFound;
     while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
         ++at;
-    const std::string_view body = LineAt(text, at);
-    const auto keyLine = KeyLineIn(body);
+    const std::string_view body = LineAt(at);
+    const auto keyLine = KeyLineIn(body, m_hasNul);
     if (!keyLine || !SameFolded(keyLine->key, key))
         return std::nullopt;
     m_afterLastFound = at + body.size();
@@ -440,20 +450,43 @@ void CProfileDocument::ForEachKey(std::string_view section,
     const auto index = SectionIndexOf(Trim(section));
     if (!index)
         return;
-    // A changed line stands where the line it replaced stood; new lines follow the section's
-    // last key line in the order they were added.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> order; // (offset, 0 or patch index + 1)
-    order.reserve(m_sections[*index].keys.Size());
-    m_sections[*index].keys.ForEach([&](Ref line) {
-        if (line & PATCH)
-            order.emplace_back(m_patches[line & ~PATCH].at, (line & ~PATCH) + 1);
-        else
-            order.emplace_back(line, 0);
-    });
-    std::sort(order.begin(), order.end());
-    for (const auto& [at, patch] : order) {
-        const KeyLine keyLine = KeyLineOf(patch ? (PATCH | (patch - 1)) : at);
-        visit(keyLine.key, keyLine.value);
+    const Section& found = m_sections[*index];
+    // Every key line of a section that repeats no key and has no changed line is its key's first;
+    // otherwise each is asked of the index, which may give a changed line in its place.
+    const bool check = found.hasRepeatedKeys || found.changedLines > 0;
+    if (!(found.header & PATCH)) {
+        const std::string_view text(*m_bytes);
+        std::size_t at = found.header + LineAt(found.header).size();
+        while (at < text.size()) {
+            while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
+                ++at;
+            const std::string_view body = LineAt(at);
+            const auto line = static_cast<Ref>(at);
+            at += body.size();
+            const auto keyLine = KeyLineIn(body, m_hasNul);
+            if (!keyLine) {
+                if (SectionNameOf(body))
+                    break;
+                continue;
+            }
+            if (!check) {
+                visit(keyLine->key, keyLine->value);
+                continue;
+            }
+            const Ref first = FindKey(found, keyLine->key, HashOf(keyLine->key));
+            if (first == line)
+                visit(keyLine->key, keyLine->value);
+            else if ((first & PATCH) && m_patches[first & ~PATCH].at == line)
+                visit(keyLine->key, KeyLineOf(first).value);
+        }
+    }
+    // Keys added since the document was read follow, in the order they came.
+    for (std::uint32_t patch = 0; patch < m_patches.size(); ++patch) {
+        const Patch& added = m_patches[patch];
+        if (added.section == *index && added.isNewLine && (PATCH | patch) != found.header) {
+            const KeyLine keyLine = KeyLineOf(PATCH | patch);
+            visit(keyLine.key, keyLine.value);
+        }
     }
 }
 

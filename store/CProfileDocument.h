@@ -93,7 +93,9 @@ private:
     std::string_view BodyOf(Ref line) const;
     std::string_view ArenaText(const Patch& patch) const;
     KeyLine KeyLineOf(Ref line) const;
-    static std::optional<KeyLine> KeyLineIn(std::string_view body);
+    // mayHoldNul: a line with a NUL byte is no key line, so look for one.
+    static std::optional<KeyLine> KeyLineIn(std::string_view body, bool mayHoldNul);
+    std::string_view LineAt(std::size_t offset) const;
     std::string_view SectionName(std::uint32_t index) const;
     std::string_view KeyOf(Ref line) const;
     std::uint64_t KeyHashOf(Ref line) const;
@@ -107,6 +109,8 @@ private:
     std::shared_ptr<const std::string> m_bytes;   // never null, never changed
     std::string_view m_newline = "\n";             // the line end of the first line, used for new lines
     bool m_endsWithLineEnd = true;                 // false while the last line lacks a line end
+    bool m_hasCarriageReturn = false;              // else lines end at '\n' alone, found by memchr
+    bool m_hasNul = false;                         // else no line needs checking for NUL bytes
     std::vector<Section> m_sections;
     CNameIndex m_sectionIndex;                     // folded name -> index in m_sections
     std::vector<Patch> m_patches;

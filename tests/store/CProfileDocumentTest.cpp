@@ -31,6 +31,7 @@ TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedVa
     CProfileDocument document("[High]\n1=12.5\n 1n = \"Ann \"\n; 2=0\n1N=Bob\nrubbish\n2=4\n[Other]\nx=1\n[high]\n3=9\n");
     EXPECT_EQ(KeysOf(document, "high"), (Pairs {{"1", "12.5"}, {"1n", "Ann "}, {"2", "4"}}));
     EXPECT_EQ(KeysOf(document, "Missing"), Pairs {});
+    EXPECT_EQ(KeysOf(document, "other"), (Pairs {{"x", "1"}}));
 
     // A changed key keeps its place; new keys follow the last one in the order they came.
     document.Set("High", "3", "7");
