@@ -1,5 +1,5 @@
 // A hash table of 32-bit references to names kept elsewhere (the lines of a profile document):
-// it holds no text, only each reference and a tag of its hash, so a name costs about 11 bytes.
+// it holds no text, only each reference and a tag of its hash, so a name costs about 12 bytes.
 #pragma once
 
 #include <algorithm>
@@ -27,29 +27,25 @@ public:
     Ref* Find(std::uint64_t hash, const Matches& matches);
     template <typename Matches>
     Ref Find(std::uint64_t hash, const Matches& matches) const;
-    // Adds a reference whose name is not yet present; hashOf(ref) hashes the names again if the
-    // table has to grow.
-    template <typename HashOf>
-    void Add(std::uint64_t hash, Ref ref, const HashOf& hashOf);
-    // Calls visit with every reference, in no particular order.
-    template <typename Visit>
-    void ForEach(const Visit& visit) const;
-
+    // Adds a reference whose name is not yet present.
+    void Add(std::uint64_t hash, Ref ref);
 private:
     struct Slot {
         Ref ref = NONE;
         std::uint32_t tag = 0; // the upper half of the name's hash, to skip most comparisons
     };
     static std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
-    // The first slot to try: the low half of the hash scaled to the table's size.
-    std::size_t Home(std::uint64_t hash) const
+    // The first slot to try: the tag scaled to the table's size, so that growing the table
+    // needs nothing but the tags.
+    std::size_t Home(std::uint64_t hash) const { return HomeOfTag(TagOf(hash)); }
+    std::size_t HomeOfTag(std::uint32_t tag) const
     {
-        return static_cast<std::size_t>(((hash & 0xffffffffULL) * m_slots.size()) >> 32);
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(tag) * m_slots.size()) >> 32);
     }
     std::size_t After(std::size_t at) const { return at + 1 == m_slots.size() ? 0 : at + 1; }
     template <typename Matches>
     std::size_t Locate(std::uint64_t hash, const Matches& matches) const;
-    void Place(std::uint64_t hash, Ref ref);
+    void Place(std::uint32_t tag, Ref ref);
     static std::size_t CapacityFor(std::size_t count);
 
     std::vector<Slot> m_slots; // at most three quarters full
@@ -83,28 +79,4 @@ CNameIndex::Ref CNameIndex::Find(std::uint64_t hash, const Matches& matches) con
 {
     const std::size_t at = Locate(hash, matches);
     return at == m_slots.size() ? NONE : m_slots[at].ref;
-}
-
-template <typename HashOf>
-void CNameIndex::Add(std::uint64_t hash, Ref ref, const HashOf& hashOf)
-{
-    if ((m_size + 1) * 4 > m_slots.size() * 3) {
-        std::vector<Slot> old(CapacityFor(std::max<std::size_t>(m_size * 2, 4)));
-        old.swap(m_slots);
-        for (const Slot& slot : old) {
-            if (slot.ref != NONE)
-                Place(hashOf(slot.ref), slot.ref);
-        }
-    }
-    Place(hash, ref);
-    ++m_size;
-}
-
-template <typename Visit>
-void CNameIndex::ForEach(const Visit& visit) const
-{
-    for (const Slot& slot : m_slots) {
-        if (slot.ref != NONE)
-            visit(slot.ref);
-    }
 }

@@ -209,8 +209,7 @@ void CProfileDocument::Parse()
             section.insertNeedsLineEnd = endLength == 0;
             current = static_cast<std::uint32_t>(m_sections.size());
             m_sections.push_back(std::move(section));
-            m_sectionIndex.Add(hash, current,
-                               [this](Ref index) { return HashOf(SectionName(index)); });
+            m_sectionIndex.Add(hash, current);
             continue;
         }
         const std::size_t equals = trimmed.find('=');
@@ -254,7 +253,7 @@ void CProfileDocument::CloseSection(std::uint32_t index, std::vector<Ref>& keyLi
         if (repeated)
             section.hasRepeatedKeys = true;
         else
-            section.keys.Add(hash, line, [this](Ref other) { return KeyHashOf(other); });
+            section.keys.Add(hash, line);
     }
     keyLines.clear();
 }
@@ -584,7 +583,7 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
         section.nameLength = static_cast<std::uint32_t>(sectionName.size());
         section.insertAt = size;
         m_sections.push_back(std::move(section));
-        m_sectionIndex.Add(HashOf(sectionName), newIndex, [this](Ref i) { return HashOf(SectionName(i)); });
+        m_sectionIndex.Add(HashOf(sectionName), newIndex);
         m_endsWithLineEnd = true;
         return Set(sectionName, keyName, value);
     }
@@ -618,7 +617,7 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
     if (section.insertAt == size)
         m_endsWithLineEnd = true;
     const Ref line = AddPatch(patch, std::string(keyName) + "=", value, true);
-    section.keys.Add(keyHash, line, [this](Ref l) { return KeyHashOf(l); });
+    section.keys.Add(keyHash, line);
     return Edit::Changed;
 }
 
