@@ -357,17 +357,19 @@ CProfileDocument::Ref CProfileDocument::FindKey(const Section& section, std::str
 }
 
 // The line after the one found last, when it holds the key and is sure to be the key's first:
-// its section repeats no key and has no changed line.
+// its section repeats no key, and no line from it on has changed (edits along a group go forward).
 std::optional<CProfileDocument::KeyLine> CProfileDocument::FollowingKeyLine(std::uint32_t index,
                                                                             std::string_view key) const
 {
     const Section& section = m_sections[index];
-    if (key.empty() || index != m_lastFoundSection || section.hasRepeatedKeys || section.changedLines > 0)
+    if (key.empty() || index != m_lastFoundSection || section.hasRepeatedKeys)
         return std::nullopt;
     const std::string_view text(*m_bytes);
     std::size_t at = m_afterLastFound;
     while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
         ++at;
+    if (section.changedLines > 0 && at <= section.lastChangedLine)
+        return std::nullopt;
     const std::string_view body = LineAt(at);
     const auto keyLine = KeyLineIn(body, m_hasNul);
     if (!keyLine || !SameFolded(keyLine->key, key))
@@ -602,6 +604,7 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
             patch.at = *line;
             patch.replaced = static_cast<std::uint32_t>(body.size());
             patch.section = *index;
+            section.lastChangedLine = std::max(section.lastChangedLine, *line);
             *line = AddPatch(patch, body.substr(0, keep), value, true);
             ++section.changedLines;
         }

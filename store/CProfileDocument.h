@@ -77,6 +77,7 @@ private:
         bool insertNeedsLineEnd = false;
         bool hasRepeatedKeys = false; // some key line is not the first of its key
         std::uint32_t changedLines = 0; // lines of the bytes that a patch stands for
+        std::uint32_t lastChangedLine = 0; // the offset of the last of them
         CNameIndex keys;              // folded key -> its first line
     };
     struct KeyLine {

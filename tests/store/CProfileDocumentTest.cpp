@@ -69,10 +69,14 @@ TEST(CProfileDocumentTest, KeysReadOneAfterAnotherGiveWhatEachReadAloneGives)
                 EXPECT_FALSE(found) << c.what << ": " << key;
         }
     }
-    CProfileDocument changed("[W]\na=1\nb=2\n");
-    changed.Set("W", "b", "9");
+    // Lines changed behind the reader and ahead of it, as moving words along a group does.
+    CProfileDocument changed("[W]\na=1\nb=2\nc=3\nd=4\n");
+    changed.Set("W", "c", "8");
     EXPECT_EQ(changed.Find("W", "a"), "1");
-    EXPECT_EQ(changed.Find("W", "b"), "9");
+    changed.Set("W", "a", "7");
+    EXPECT_EQ(changed.Find("W", "b"), "2");
+    EXPECT_EQ(changed.Find("W", "c"), "8");
+    EXPECT_EQ(changed.Find("W", "d"), "4");
 }
 
 TEST(CProfileDocumentTest, EditsOfEveryKindComeOutInTheirPlaces)
