@@ -1,5 +1,7 @@
 // One profile file held in memory: its bytes once, sections and keys found by hash, and edits
 // kept apart as patches over the bytes, so that unchanged lines are written back byte for byte.
+// A read remembers where it found its key, to find the next one quickly: like the rest of the
+// store, a document is used from one thread at a time.
 #pragma once
 
 #include "CNameIndex.h"
