@@ -52,9 +52,19 @@ std::uint64_t HashOf(std::string_view name)
     return CNameIndex::HashFolded(name.data(), name.size());
 }
 
+// Where the first line break is, or the text's size; one pass, unlike find_first_of, which
+// searches the set once for every character.
+std::size_t LineBreakIn(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] != '\n' && text[at] != '\r')
+        ++at;
+    return at;
+}
+
 bool HasLineBreak(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return LineBreakIn(text) < text.size();
 }
 
 bool HasNul(std::string_view text)
@@ -567,7 +577,7 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
         return Edit::Refused;
     sectionName = Trim(sectionName);
     keyName = Trim(keyName);
-    value = value.substr(0, std::min(value.find_first_of("\r\n"), value.size()));
+    value = value.substr(0, LineBreakIn(value));
     const std::uint64_t keyHash = HashOf(keyName);
     const auto size = static_cast<std::uint32_t>(m_bytes->size());
 
