@@ -199,9 +199,7 @@ void CProfileDocument::Parse()
             ++at;
 
         const std::string_view trimmed = Trim(body);
-        if (trimmed.empty() || trimmed.front() == ';')
-            continue;
-        if (trimmed.front() == '[') {
+        if (!trimmed.empty() && trimmed.front() == '[') {
             const auto name = SectionNameOf(body);
             if (!name)
                 continue;
@@ -222,11 +220,7 @@ void CProfileDocument::Parse()
             m_sectionIndex.Add(hash, current);
             continue;
         }
-        const std::size_t equals = trimmed.find('=');
-        if (equals == std::string_view::npos || current == kNoSection)
-            continue;
-        const std::string_view key = Trim(trimmed.substr(0, equals));
-        if (key.empty() || (m_hasNul && HasNul(body)))
+        if (current == kNoSection || !KeyLineIn(body, m_hasNul))
             continue;
         keyLines.push_back(line);
         m_sections[current].insertAt = lineEnd;
