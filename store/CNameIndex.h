@@ -2,7 +2,6 @@
 // it holds no text, only each reference and a tag of its hash, so a name costs about 12 bytes.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,6 +28,7 @@ public:
     Ref Find(std::uint64_t hash, const Matches& matches) const;
     // Adds a reference whose name is not yet present.
     void Add(std::uint64_t hash, Ref ref);
+
 private:
     struct Slot {
         Ref ref = NONE;
