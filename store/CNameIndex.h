@@ -28,6 +28,15 @@ public:
     Ref Find(std::uint64_t hash, const Matches& matches) const;
     // Adds a reference whose name is not yet present.
     void Add(std::uint64_t hash, Ref ref);
+    // Replaces every reference by moved(ref), which must name the same name.
+    template <typename Moved>
+    void Move(const Moved& moved)
+    {
+        for (Slot& slot : m_slots) {
+            if (slot.ref != NONE)
+                slot.ref = moved(slot.ref);
+        }
+    }
 
 private:
     struct Slot {

@@ -163,13 +163,12 @@ CProfileCache::Owned CProfileCache::Take(const std::string& path)
     return owned;
 }
 
-std::shared_ptr<CProfileDocument> CProfileCache::Remember(const std::string& path, const struct stat& identity,
-                                                          std::string content)
+void CProfileCache::Remember(const std::string& path, const struct stat& identity, std::string content,
+                             std::shared_ptr<CProfileDocument> document)
 {
     Records().erase(path);
-    auto document = std::make_shared<CProfileDocument>(std::move(content));
+    document->Rebase(std::move(content));
     // A file beyond the limit reads back only in part, as a fresh read would see it.
     if (document->Bytes()->size() <= MAX_FILE_BYTES)
-        Records()[path] = Record {identity, true, document};
-    return document;
+        Records()[path] = Record {identity, true, std::move(document)};
 }

@@ -33,8 +33,8 @@ public:
     static Shared Load(const std::string& path);
     // The file as it is now, as a document of the caller's own to edit.
     static Owned Take(const std::string& path);
-    // Takes note of the content just written to the file with the given identity, and gives back
-    // the document of it that later reads share.
-    static std::shared_ptr<CProfileDocument> Remember(const std::string& path, const struct stat& identity,
-                                                      std::string content);
+    // Takes note of a document just written to the file with the given identity and content
+    // (its Text()): the document takes the content as its bytes, and later reads share it.
+    static void Remember(const std::string& path, const struct stat& identity, std::string content,
+                         std::shared_ptr<CProfileDocument> document);
 };

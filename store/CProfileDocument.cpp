@@ -674,3 +674,90 @@ std::string CProfileDocument::Text() const
     text.append(bytes, copied, std::string::npos);
     return text;
 }
+
+void CProfileDocument::ParseAfresh(std::string text)
+{
+    m_bytes.reset();
+    m_sections.clear();
+    m_sectionIndex = CNameIndex();
+    m_patches.clear();
+    m_arena.clear();
+    m_arenaGarbage = 0;
+    m_lastFoundSection = UINT32_MAX;
+    m_newline = "\n";
+    m_bytes = std::make_shared<const std::string>(std::move(text));
+    Parse();
+}
+
+// Rebasing keeps the sections, the lines' order and the index as they are and moves offsets only;
+// lines added at the end of the file, after a line without a line end, or holding a NUL byte
+// would read differently when parsed, and are left to a parse.
+bool CProfileDocument::CanRebaseOnto(std::string_view text) const
+{
+    const std::size_t size = m_bytes->size();
+    for (const Patch& patch : m_patches) {
+        if (patch.at >= size || patch.lineEndBefore)
+            return false;
+    }
+    return text.size() < kLargestDocument && !HasNul(m_arena);
+}
+
+void CProfileDocument::Rebase(std::string text)
+{
+    if (!CanRebaseOnto(text)) {
+        ParseAfresh(std::move(text));
+        return;
+    }
+    const std::vector<std::uint32_t> order = PatchesInFileOrder();
+    // A line of the bytes at offset o moves by what every patch before it adds: those at offsets
+    // below o, and new lines inserted at o itself (they come before it).
+    std::vector<std::uint64_t> place(order.size());  // 2 * offset, + 1 for a changed line
+    std::vector<std::int64_t> shift(order.size() + 1); // what the patches before each add
+    std::vector<std::uint32_t> newStart(m_patches.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Patch& patch = m_patches[order[i]];
+        place[i] = 2 * static_cast<std::uint64_t>(patch.at) + (patch.isNewLine ? 0 : 1);
+        newStart[order[i]] = static_cast<std::uint32_t>(patch.at + shift[i]);
+        shift[i + 1] = shift[i] + static_cast<std::int64_t>(patch.textLength)
+            + static_cast<std::int64_t>(patch.isNewLine ? m_newline.size() : 0) - static_cast<std::int64_t>(patch.replaced);
+    }
+    if (!std::is_sorted(place.begin(), place.end())) {
+        ParseAfresh(std::move(text));
+        return;
+    }
+    const auto moved = [&](Ref line) -> Ref {
+        if (line & PATCH)
+            return newStart[line & ~PATCH];
+        const std::size_t before = static_cast<std::size_t>(
+            std::lower_bound(place.begin(), place.end(), 2 * static_cast<std::uint64_t>(line) + 1) - place.begin());
+        return static_cast<Ref>(line + shift[before]);
+    };
+    // A section with new lines takes its next new key after the last of them.
+    std::vector<std::uint32_t> lastAdded(m_sections.size(), UINT32_MAX);
+    for (const std::uint32_t patch : order) {
+        if (m_patches[patch].isNewLine)
+            lastAdded[m_patches[patch].section] = patch;
+    }
+    for (std::uint32_t index = 0; index < m_sections.size(); ++index) {
+        Section& section = m_sections[index];
+        const std::uint32_t added = lastAdded[index];
+        section.insertAt = added == UINT32_MAX
+            ? moved(section.insertAt)
+            : static_cast<std::uint32_t>(newStart[added] + m_patches[added].textLength + m_newline.size());
+        section.header = moved(section.header);
+        section.keys.Move(moved);
+        section.changedLines = 0;
+        section.lastChangedLine = 0;
+    }
+    m_patches.clear();
+    m_arena.clear();
+    m_arenaGarbage = 0;
+    m_lastFoundSection = UINT32_MAX;
+    m_bytes.reset();
+    m_bytes = std::make_shared<const std::string>(std::move(text));
+    const std::string_view bytes(*m_bytes);
+    m_endsWithLineEnd = bytes.size() == (bytes.substr(0, kBom.size()) == kBom ? kBom.size() : 0)
+        || bytes.back() == '\n' || bytes.back() == '\r';
+    m_hasCarriageReturn = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr;
+    m_hasNul = HasNul(bytes);
+}

@@ -46,6 +46,10 @@ public:
 
     // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;
+    // Makes the document read as one made from text would, text being what Text() just gave:
+    // once the text is written, it takes the place of the bytes and the edits, mostly without
+    // parsing it again.
+    void Rebase(std::string text);
 
     static bool IsWritableSectionName(std::string_view name);
     static bool IsWritableKeyName(std::string_view name);
@@ -88,6 +92,8 @@ private:
     };
 
     void Parse();
+    void ParseAfresh(std::string text);
+    bool CanRebaseOnto(std::string_view text) const;
     void CloseSection(std::uint32_t section, std::vector<Ref>& keyLines);
     std::optional<KeyLine> FollowingKeyLine(std::uint32_t section, std::string_view key) const;
     std::optional<std::uint32_t> SectionIndexOf(std::string_view name) const;

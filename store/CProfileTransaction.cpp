@@ -66,9 +66,8 @@ bool CProfileTransaction::Commit()
         m_writable = false;
         return false;
     }
-    // Later reads share the document of what was written; it must not change under them.
+    // The document now belongs to the cache; it must not change under its readers.
     m_writable = false;
-    m_document.reset();
-    m_document = CProfileCache::Remember(m_path, written, std::move(content));
+    CProfileCache::Remember(m_path, written, std::move(content), m_document);
     return !m_refused;
 }

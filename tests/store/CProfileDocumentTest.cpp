@@ -24,7 +24,63 @@ Pairs KeysOf(const CProfileDocument& document, const char* section)
     return keys;
 }
 
+// All that a reader sees of a document: its text, and each section's keys as ForEachKey, KeyCount
+// and Find give them.
+std::string Reading(const CProfileDocument& document, const std::vector<std::string>& sections)
+{
+    std::string seen = document.Text();
+    for (const std::string& section : sections) {
+        seen += "\n" + section + " " + std::to_string(document.KeyCount(section)) + ":";
+        for (const auto& [key, value] : KeysOf(document, section.c_str()))
+            seen += " " + key + "=" + value + "/" + std::string(document.Find(section, key).value_or("(missing)"));
+    }
+    return seen;
+}
+
+struct EditCase {
+    const char* what;
+    std::string file;
+    std::vector<std::vector<std::string>> edits; // section, key, value
+};
+
 } // namespace
+
+TEST(CProfileDocumentTest, ADocumentTakingItsWrittenTextReadsAsThatTextReadAfresh)
+{
+    const EditCase cases[] = {
+        {"a dictionary",
+         "[Word]\nWORD31=cat\nWORD32=dog\nWORD33=pig\n\n[Number]\nWORD3=3\n",
+         {{"Word", "WORD31", "dog"}, {"Word", "WORD32", "pig"}, {"Word", "WORD33", ""}, {"Number", "WORD3", "2"},
+          {"Word", "WORD34", "owl"}}},
+        {"a key added at the end", "[Word]\nWORD31=cat\n[Number]\nWORD3=1\n",
+         {{"Number", "WORD40", "1"}, {"Word", "WORD401", "tram"}}},
+        {"CRLF, blanks and a longer value", "; top\r\n[A]\r\n  x = 1  \r\n\r\n[B]\r\ny=2\r\n",
+         {{"A", "x", "10"}, {"A", "z", "3"}, {"B", "y", ""}, {"A", "x", " spaced "}}},
+        {"repeated keys and sections", "[A]\na=1\nA=2\n[B]\nb=1\n[a]\nc=3\n",
+         {{"a", "A", "5"}, {"A", "c", "6"}, {"B", "b", "7"}}},
+        {"a new section after a last line without a line end", "[A]\nx=1", {{"B", "y", "2"}, {"A", "x", "3"}}},
+        {"a byte-order mark", "\xEF\xBB\xBF[A]\r\nx=1\r\n", {{"A", "x", "2"}, {"A", "y", "3"}}},
+        {"nothing changed", "[A]\nx=1\n", {}},
+    };
+    const std::vector<std::string> sections = {"A", "B", "Word", "Number", "New"};
+    for (const EditCase& c : cases) {
+        CProfileDocument document(c.file);
+        for (const auto& edit : c.edits)
+            document.Set(edit[0], edit[1], edit[2]);
+        const std::string text = document.Text();
+        CProfileDocument fresh(text);
+        document.Rebase(text);
+        EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
+        // Later edits land where they land in the document read afresh.
+        for (CProfileDocument* each : {&document, &fresh}) {
+            for (const auto& edit : c.edits)
+                each->Set(edit[0], edit[1], edit[2] + "+");
+            for (const std::string& section : sections)
+                each->Set(section, "later", "1");
+        }
+        EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
+    }
+}
 
 TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedValue)
 {
