@@ -2,20 +2,58 @@
 
 #include "CWordDictionary.h"
 
-#include <cstddef>
+#include <algorithm>
+
+namespace {
+
+// How many words a group can hold at all: n letters, with or without a repeated one.
+double Capacity(int group)
+{
+    const std::string key = CWordDictionary::GroupKeyAt(group).str();
+    const int length = key[4] - '0';
+    double all = 1;
+    double distinct = 1;
+    for (int i = 0; i < length; ++i) {
+        all *= 26;
+        distinct *= 26 - i;
+    }
+    if (length == 3)
+        return all;
+    return key[5] == '0' ? distinct : all - distinct;
+}
+
+} // namespace
 
 DictionaryGenerator::DictionaryGenerator(int count, int bigGroup, double bigShare)
     : m_words(CWordDictionary::GROUP_COUNT)
 {
-    const int big = static_cast<int>(count * bigShare);
-    const int others = CWordDictionary::GROUP_COUNT - 1;
+    // The big group takes its share; the others share the rest evenly, but none beyond a
+    // quarter of the words it can hold (three-letter words run out first), the longer groups
+    // taking what the short ones cannot.
+    std::vector<int> sizes(CWordDictionary::GROUP_COUNT, 0);
+    sizes[static_cast<std::size_t>(bigGroup)] = static_cast<int>(count * bigShare);
+    int left = count - sizes[static_cast<std::size_t>(bigGroup)];
+    std::vector<int> open;
     for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
-        int size = big;
-        if (group != bigGroup) {
-            const int index = group < bigGroup ? group : group - 1;
-            size = (count - big) / others + (index < (count - big) % others ? 1 : 0);
+        if (group != bigGroup)
+            open.push_back(group);
+    }
+    while (left > 0 && !open.empty()) {
+        const int each = std::max(1, left / static_cast<int>(open.size()));
+        std::vector<int> stillOpen;
+        for (const int group : open) {
+            int& size = sizes[static_cast<std::size_t>(group)];
+            const int room = static_cast<int>(Capacity(group) / 4) - size;
+            const int taken = std::min({each, room, left});
+            size += taken;
+            left -= taken;
+            if (taken == each)
+                stillOpen.push_back(group);
         }
-        for (int i = 0; i < size; ++i)
+        open = std::move(stillOpen);
+    }
+    for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
+        for (int i = 0; i < sizes[static_cast<std::size_t>(group)]; ++i)
             m_words[static_cast<std::size_t>(group)].push_back(NextWord(group));
     }
 }

@@ -4,30 +4,27 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
-#include <mutex>
 #include <unistd.h>
 #include <unordered_map>
 #include <utility>
-
-struct CProfileCache::Entry {
-    struct stat identity {};
-    std::string content;
-    std::shared_ptr<CProfileDocument> document;
-    bool complete = true;
-};
-
-struct CProfileCache::Reading {
-    FileState state = FileState::Missing;
-    bool complete = true;
-    std::shared_ptr<const CProfileDocument> document;
-};
 
 namespace {
 
 // A file changed again within this time of its last change can keep its size and timestamps.
 constexpr long long kTimestampGranularityNs = 2'000'000'000LL;
 
-std::mutex g_mutex;
+struct Record {
+    struct stat identity {};
+    bool complete = true;
+    // Holds the file's bytes; handed to a transaction, the record goes with it.
+    std::shared_ptr<CProfileDocument> document;
+};
+
+std::unordered_map<std::string, Record>& Records()
+{
+    static std::unordered_map<std::string, Record> records;
+    return records;
+}
 
 long long Nanoseconds(const timespec& time)
 {
@@ -48,12 +45,21 @@ bool TooRecentToTrust(const struct stat& info)
     return Nanoseconds(now) - latest < kTimestampGranularityNs;
 }
 
-bool ReadWhole(int fd, std::string& bytes, bool& complete)
+// Reads the file into a buffer of its size (one byte more, to see the end without growing), and
+// grows it only for a file that grows while it is read.
+bool ReadWhole(int fd, const struct stat& info, std::string& bytes, bool& complete)
 {
-    bytes.clear();
-    char buffer[1 << 16];
+    constexpr std::size_t limit = CProfileCache::MAX_FILE_BYTES + 1;
+    const auto size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    bytes.resize(std::min(size + 1, limit));
+    std::size_t filled = 0;
     while (true) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            if (filled == limit)
+                break;
+            bytes.resize(std::min(filled * 2, limit));
+        }
+        const ssize_t got = read(fd, &bytes[filled], bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -61,118 +67,109 @@ bool ReadWhole(int fd, std::string& bytes, bool& complete)
         }
         if (got == 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > CProfileCache::MAX_FILE_BYTES) {
-            complete = false;
-            bytes.resize(CProfileCache::MAX_FILE_BYTES);
-            const std::size_t lastEnd = bytes.find_last_of("\r\n");
-            bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
-            break;
-        }
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    if (filled > CProfileCache::MAX_FILE_BYTES) {
+        complete = false;
+        bytes.resize(CProfileCache::MAX_FILE_BYTES);
+        const std::size_t lastEnd = bytes.find_last_of("\r\n");
+        bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
     }
     return true;
 }
 
-std::unordered_map<std::string, CProfileCache::Entry>& Entries()
+CProfileCache::FileState StateOfError(int error)
 {
-    static std::unordered_map<std::string, CProfileCache::Entry> entries;
-    return entries;
+    return error == ENOENT ? CProfileCache::FileState::Missing : CProfileCache::FileState::Unreadable;
 }
-} // namespace
 
-CProfileCache::Reading CProfileCache::ReadFile(const std::string& path)
+// Reads the file into its record, parsing it only when its content differs from the record's.
+Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
 {
-    Reading reading;
     // O_NONBLOCK keeps a fifo put in the file's place from stalling the game.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        reading.state = errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-        Entries().erase(path);
-        return reading;
+        state = StateOfError(errno);
+        Records().erase(path);
+        return nullptr;
     }
-    Entry entry;
-    bool ok = fstat(fd, &entry.identity) == 0 && S_ISREG(entry.identity.st_mode)
-        && ReadWhole(fd, entry.content, entry.complete);
+    struct stat identity {};
+    std::string bytes;
+    bool complete = true;
+    const bool ok = fstat(fd, &identity) == 0 && S_ISREG(identity.st_mode) && ReadWhole(fd, identity, bytes, complete);
     close(fd);
     if (!ok) {
-        reading.state = FileState::Unreadable;
-        Entries().erase(path);
-        return reading;
+        state = CProfileCache::FileState::Unreadable;
+        Records().erase(path);
+        return nullptr;
     }
-    auto& cached = Entries()[path];
-    if (cached.document && cached.content == entry.content) {
-        cached.identity = entry.identity;
-    } else {
-        entry.document = std::make_shared<CProfileDocument>(entry.content);
-        cached = std::move(entry);
+    Record& record = Records()[path];
+    if (!record.document || *record.document->Bytes() != bytes) {
+        // The old document goes first, so that two of them are never held at once.
+        record.document.reset();
+        record.document = std::make_shared<CProfileDocument>(std::move(bytes));
     }
-    reading.state = FileState::Present;
-    reading.complete = cached.complete;
-    reading.document = cached.document;
-    return reading;
+    record.identity = identity;
+    record.complete = complete;
+    state = CProfileCache::FileState::Present;
+    return &record;
 }
 
-CProfileCache::Reading CProfileCache::Refresh(const std::string& path)
+// The record of the file as it is now, or nullptr with the reason in state.
+Record* Current(const std::string& path, CProfileCache::FileState& state)
 {
     struct stat now {};
     if (stat(path.c_str(), &now) != 0) {
-        Entries().erase(path);
-        Reading reading;
-        reading.state = errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-        return reading;
+        state = StateOfError(errno);
+        Records().erase(path);
+        return nullptr;
     }
-    const auto found = Entries().find(path);
-    if (found != Entries().end() && SameIdentity(found->second.identity, now) && !TooRecentToTrust(now)) {
-        Reading reading;
-        reading.state = FileState::Present;
-        reading.complete = found->second.complete;
-        reading.document = found->second.document;
-        return reading;
+    const auto found = Records().find(path);
+    if (found != Records().end() && SameIdentity(found->second.identity, now) && !TooRecentToTrust(now)) {
+        state = CProfileCache::FileState::Present;
+        return &found->second;
     }
-    return ReadFile(path);
+    return ReadFile(path, state);
 }
+
+} // namespace
 
 CProfileCache::Shared CProfileCache::Load(const std::string& path)
 {
     static const std::shared_ptr<const CProfileDocument> empty = std::make_shared<const CProfileDocument>();
-    std::lock_guard<std::mutex> lock(g_mutex);
-    Reading reading = Refresh(path);
     Shared shared;
-    shared.state = reading.state;
-    shared.complete = reading.complete;
-    shared.document = reading.document ? reading.document : empty;
+    const Record* record = Current(path, shared.state);
+    shared.complete = record ? record->complete : true;
+    shared.document = record ? record->document : empty;
     return shared;
 }
 
 CProfileCache::Owned CProfileCache::Take(const std::string& path)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    Reading reading = Refresh(path);
     Owned owned;
-    owned.state = reading.state;
-    owned.complete = reading.complete;
-    if (!reading.document) {
+    Record* record = Current(path, owned.state);
+    if (!record) {
         owned.document = std::make_shared<CProfileDocument>();
         return owned;
     }
-    auto& entry = Entries()[path];
-    reading.document.reset();
-    // When nobody else reads the cached copy it is handed over instead of parsing the file again.
-    if (entry.document.use_count() == 1)
-        owned.document = std::move(entry.document);
+    owned.complete = record->complete;
+    // When nobody else reads the cached document it is handed over; otherwise the caller gets a
+    // document of its own over the same bytes.
+    if (record->document.use_count() == 1)
+        owned.document = std::move(record->document);
     else
-        owned.document = std::make_shared<CProfileDocument>(entry.content);
-    Entries().erase(path);
+        owned.document = std::make_shared<CProfileDocument>(record->document->Bytes());
+    Records().erase(path);
     return owned;
 }
 
 void CProfileCache::Remember(const std::string& path, const struct stat& identity, std::string content,
                              std::shared_ptr<CProfileDocument> document)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    Entry& entry = Entries()[path];
-    entry.identity = identity;
-    entry.content = std::move(content);
-    entry.document = std::move(document);
-    entry.complete = true;
+    Records().erase(path);
+    document->Rebase(std::move(content));
+    // A file beyond the limit reads back only in part, as a fresh read would see it.
+    if (document->Bytes()->size() <= MAX_FILE_BYTES)
+        Records()[path] = Record {identity, true, std::move(document)};
 }

@@ -1,6 +1,8 @@
-// The parsed profile files of this process. Every use checks the file with one stat (device, inode,
-// size, modification and change time), and compares the content when its time is too recent to
-// trust, so that a change by another program is seen at once while an unchanged file is not parsed again.
+// The parsed profile files of this process, one record a file. Every use checks the file with one
+// stat (device, inode, size, modification and change time), and compares the content when its time
+// is too recent to trust, so that a change by another program is seen at once while an unchanged
+// file is not parsed again. The game uses the store from its one thread only, so the cache takes
+// no lock.
 #pragma once
 
 #include "CProfileDocument.h"
@@ -31,14 +33,8 @@ public:
     static Shared Load(const std::string& path);
     // The file as it is now, as a document of the caller's own to edit.
     static Owned Take(const std::string& path);
-    // Takes note of a document just written to the file with the given identity and content.
+    // Takes note of a document just written to the file with the given identity and content
+    // (its Text()): the document takes the content as its bytes, and later reads share it.
     static void Remember(const std::string& path, const struct stat& identity, std::string content,
                          std::shared_ptr<CProfileDocument> document);
-
-    struct Entry;
-
-private:
-    struct Reading;
-    static Reading Refresh(const std::string& path);
-    static Reading ReadFile(const std::string& path);
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstddef>
-#include <utility>
+#include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -31,120 +31,374 @@ bool IsQuoted(std::string_view text)
     return text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front();
 }
 
-std::string Folded(std::string_view name)
+char Lower(char ch)
 {
-    std::string folded(name);
-    for (char& ch : folded)
-        ch = CString::ToLower(ch);
-    return folded;
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+bool SameFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::uint64_t HashOf(std::string_view name)
+{
+    return CNameIndex::HashFolded(name.data(), name.size());
+}
+
+// Where the first line break is, or the text's size; one pass, unlike find_first_of, which
+// searches the set once for every character.
+std::size_t LineBreakIn(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] != '\n' && text[at] != '\r')
+        ++at;
+    return at;
 }
 
 bool HasLineBreak(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return LineBreakIn(text) < text.size();
+}
+
+bool HasNul(std::string_view text)
+{
+    return std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
+
+// The name of a section header line ("[name]", text after the bracket ignored), or nothing.
+std::optional<std::string_view> SectionNameOf(std::string_view body)
+{
+    const std::string_view text = Trim(body);
+    if (text.empty() || text.front() != '[')
+        return std::nullopt;
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos || HasNul(body))
+        return std::nullopt;
+    return Trim(text.substr(1, close - 1));
+}
+
+// Where the key's value starts in a key line: after the '=' and the blanks that follow it.
+std::size_t ValueStartOf(std::string_view body)
+{
+    std::size_t start = body.find('=') + 1;
+    while (start < body.size() && IsBlank(body[start]))
+        ++start;
+    return start;
+}
+
+bool NeedsQuotes(std::string_view value)
+{
+    return !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+}
+
+std::size_t EncodedSize(std::string_view value)
+{
+    return value.size() + (NeedsQuotes(value) ? 2 : 0);
+}
+
+// Writes the encoded value over out[0, EncodedSize(value)).
+void WriteEncoded(char* out, std::string_view value)
+{
+    const bool quoted = NeedsQuotes(value);
+    if (quoted)
+        *out++ = '"';
+    std::memcpy(out, value.data(), value.size());
+    if (quoted)
+        out[value.size()] = '"';
+}
+
+// Finds line ends in one pass however the file ends its lines (LF, CRLF or CR alone): each of
+// the two searches moves forward only, so a file of CR-only lines is not searched once per line.
+class LineEndFinder {
+public:
+    explicit LineEndFinder(std::string_view text) : m_text(text), m_lf(Search('\n', 0)), m_cr(Search('\r', 0)) {}
+
+    std::size_t Next(std::size_t from)
+    {
+        if (m_lf < from)
+            m_lf = Search('\n', from);
+        if (m_cr < from)
+            m_cr = Search('\r', from);
+        return std::min(m_lf, m_cr);
+    }
+
+private:
+    std::size_t Search(char ch, std::size_t from) const
+    {
+        const void* found = std::memchr(m_text.data() + from, ch, m_text.size() - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data()) : m_text.size();
+    }
+
+    std::string_view m_text;
+    std::size_t m_lf; // the next '\n' at or after the last search, or the text's size
+    std::size_t m_cr;
+};
+
+void AppendEncoded(std::string& out, std::string_view value)
+{
+    const std::size_t start = out.size();
+    out.resize(start + EncodedSize(value));
+    WriteEncoded(&out[start], value);
 }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::size_t kLargestDocument = std::size_t(1) << 31;
+// The arena is compacted once this much of it is text no patch uses.
+constexpr std::size_t kArenaSlack = std::size_t(64) << 10;
 
 } // namespace
 
-CProfileDocument::CProfileDocument(std::string bytes) : m_bytes(std::move(bytes))
+CProfileDocument::CProfileDocument(std::string bytes)
+    : CProfileDocument(std::make_shared<const std::string>(std::move(bytes)))
 {
+}
+
+CProfileDocument::CProfileDocument(std::shared_ptr<const std::string> bytes) : m_bytes(std::move(bytes))
+{
+    if (!m_bytes)
+        m_bytes = std::make_shared<const std::string>();
+    if (m_bytes->size() >= kLargestDocument)
+        throw std::length_error("profile document larger than 2 GiB");
     Parse();
 }
 
 void CProfileDocument::Parse()
 {
-    std::string_view rest(m_bytes);
-    if (rest.substr(0, kBom.size()) == kBom) {
-        m_bom = rest.substr(0, kBom.size());
-        rest.remove_prefix(kBom.size());
-    }
-    m_sections.emplace_back();
+    const std::string_view text(*m_bytes);
+    std::size_t at = text.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
+    m_endsWithLineEnd = at == text.size() || text.back() == '\n' || text.back() == '\r';
+    m_hasCarriageReturn = std::memchr(text.data(), '\r', text.size()) != nullptr;
+    m_hasNul = HasNul(text);
+    LineEndFinder lineEnds(text);
     bool newlineTaken = false;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find_first_of("\r\n");
-        std::size_t length = end == std::string_view::npos ? rest.size() : end;
-        int endLength = 0;
-        if (end != std::string_view::npos) {
-            endLength = (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ? 2 : 1;
-            if (!newlineTaken) {
-                m_newline = std::string(rest.substr(end, static_cast<std::size_t>(endLength)));
-                newlineTaken = true;
-            }
+    constexpr std::uint32_t kNoSection = UINT32_MAX; // the lines before any section, or a repeated section
+    std::uint32_t current = kNoSection;
+    std::vector<Ref> keyLines;
+    while (at < text.size()) {
+        const std::size_t bodyEnd = lineEnds.Next(at);
+        std::size_t endLength = 0;
+        if (bodyEnd < text.size())
+            endLength = text[bodyEnd] == '\r' && bodyEnd + 1 < text.size() && text[bodyEnd + 1] == '\n' ? 2 : 1;
+        if (!newlineTaken && endLength > 0) {
+            m_newline = endLength == 2 ? "\r\n" : (text[bodyEnd] == '\r' ? "\r" : "\n");
+            newlineTaken = true;
         }
-        length += static_cast<std::size_t>(endLength);
-        AddLine(rest.substr(0, length), endLength);
-        rest.remove_prefix(length);
+        const std::string_view body = text.substr(at, bodyEnd - at);
+        const auto line = static_cast<Ref>(at);
+        const auto lineEnd = static_cast<std::uint32_t>(bodyEnd + endLength);
+        at = lineEnd;
+        // Empty lines count for nothing; a file of millions of them is passed over byte by byte.
+        while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
+            ++at;
+
+        const std::string_view trimmed = Trim(body);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            const auto name = SectionNameOf(body);
+            if (!name)
+                continue;
+            if (current != kNoSection)
+                CloseSection(current, keyLines);
+            current = kNoSection;
+            const std::uint64_t hash = HashOf(*name);
+            if (SectionIndexOf(*name))
+                continue;
+            Section section;
+            section.header = line;
+            section.nameStart = static_cast<std::uint32_t>(name->data() - body.data());
+            section.nameLength = static_cast<std::uint32_t>(name->size());
+            section.insertAt = lineEnd;
+            section.insertNeedsLineEnd = endLength == 0;
+            current = static_cast<std::uint32_t>(m_sections.size());
+            m_sections.push_back(std::move(section));
+            m_sectionIndex.Add(hash, current);
+            continue;
+        }
+        if (current == kNoSection || !KeyLineIn(body, m_hasNul))
+            continue;
+        keyLines.push_back(line);
+        m_sections[current].insertAt = lineEnd;
+        m_sections[current].insertNeedsLineEnd = endLength == 0;
     }
+    if (current != kNoSection)
+        CloseSection(current, keyLines);
 }
 
-CProfileDocument::Line CProfileDocument::Classify(std::string_view raw, int endLength)
+// The key lines of a section are gathered first, so that its index is made at its final size.
+void CProfileDocument::CloseSection(std::uint32_t index, std::vector<Ref>& keyLines)
 {
-    Line line;
-    line.raw = raw;
-    line.endLength = endLength;
-    const std::string_view body = raw.substr(0, raw.size() - static_cast<std::size_t>(endLength));
-    if (body.find('\0') != std::string_view::npos)
-        return line;
+    Section& section = m_sections[index];
+    section.keys.Reset(keyLines.size());
+    // Hashes are worked out this many lines ahead, and their slots fetched meanwhile.
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    const std::size_t count = keyLines.size();
+    for (std::size_t i = 0; i < std::min(kAhead, count); ++i) {
+        hashes[i] = KeyHashOf(keyLines[i]);
+        section.keys.Prefetch(hashes[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Ref line = keyLines[i];
+        const std::uint64_t hash = hashes[i % kAhead];
+        if (i + kAhead < count) {
+            hashes[i % kAhead] = KeyHashOf(keyLines[i + kAhead]);
+            section.keys.Prefetch(hashes[i % kAhead]);
+        }
+        // Names are compared only when their hashes agree: for a repeated key, almost never else.
+        const bool repeated = section.keys.Find(hash, [&](Ref other) {
+            return SameFolded(KeyOf(other), KeyOf(line));
+        }) != nullptr;
+        if (repeated)
+            section.hasRepeatedKeys = true;
+        else
+            section.keys.Add(hash, line);
+    }
+    keyLines.clear();
+}
+
+std::string_view CProfileDocument::ArenaText(const Patch& patch) const
+{
+    return std::string_view(m_arena).substr(patch.textStart, patch.textLength);
+}
+
+// The line of the bytes from offset on, without its line end.
+std::string_view CProfileDocument::LineAt(std::size_t offset) const
+{
+    const std::string_view text(*m_bytes);
+    if (!m_hasCarriageReturn) {
+        const void* end = std::memchr(text.data() + offset, '\n', text.size() - offset);
+        const std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - text.data()) - offset
+                                       : text.size() - offset;
+        return text.substr(offset, length);
+    }
+    std::size_t end = offset;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    return text.substr(offset, end - offset);
+}
+
+std::string_view CProfileDocument::BodyOf(Ref line) const
+{
+    if (line & PATCH)
+        return ArenaText(m_patches[line & ~PATCH]);
+    return LineAt(line);
+}
+
+CProfileDocument::KeyLine CProfileDocument::KeyLineOf(Ref line) const
+{
+    // A changed line is a key line by its making, whatever its value holds.
+    return *KeyLineIn(BodyOf(line), !(line & PATCH) && m_hasNul);
+}
+
+// The key and decoded value of a line's body, or nothing when the line is no key line.
+std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineIn(std::string_view body, bool mayHoldNul)
+{
     const std::string_view text = Trim(body);
     if (text.empty() || text.front() == ';' || text.front() == '[')
-        return line;
+        return std::nullopt;
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
-        return line;
-    line.key = Trim(text.substr(0, equals));
-    if (line.key.empty())
-        return line;
-    line.value = Trim(text.substr(equals + 1));
-    if (IsQuoted(line.value))
-        line.value = line.value.substr(1, line.value.size() - 2);
-    line.isKey = true;
-    return line;
+        return std::nullopt;
+    KeyLine keyLine;
+    keyLine.key = Trim(text.substr(0, equals));
+    if (keyLine.key.empty() || (mayHoldNul && HasNul(body)))
+        return std::nullopt;
+    keyLine.value = Trim(text.substr(equals + 1));
+    if (IsQuoted(keyLine.value))
+        keyLine.value = keyLine.value.substr(1, keyLine.value.size() - 2);
+    return keyLine;
 }
 
-void CProfileDocument::AddLine(std::string_view raw, int endLength)
+// The key alone, without looking for the line's end: a key line always has its '='.
+std::string_view CProfileDocument::KeyOf(Ref line) const
 {
-    const std::string_view body = Trim(raw.substr(0, raw.size() - static_cast<std::size_t>(endLength)));
-    const std::size_t close = body.find(']');
-    if (!body.empty() && body.front() == '[' && close != std::string_view::npos
-        && body.find('\0') == std::string_view::npos) {
-        Section section;
-        Line header;
-        header.raw = raw;
-        header.endLength = endLength;
-        section.lines.push_back(std::move(header));
-        const std::string folded = Folded(Trim(body.substr(1, close - 1)));
-        section.indexed = m_sectionIndex.emplace(folded, static_cast<int>(m_sections.size())).second;
-        m_sections.push_back(std::move(section));
-        return;
-    }
-    Section& section = m_sections.back();
-    Line line = Classify(raw, endLength);
-    const int index = static_cast<int>(section.lines.size());
-    if (line.isKey) {
-        section.lastKeyLine = index;
-        if (section.indexed)
-            section.keys.emplace(Folded(line.key), index);
-    }
-    section.lines.push_back(std::move(line));
+    if (line & PATCH)
+        return KeyLineOf(line).key;
+    const char* start = m_bytes->data() + line;
+    const auto* equals = static_cast<const char*>(std::memchr(start, '=', m_bytes->size() - line));
+    return Trim(std::string_view(start, static_cast<std::size_t>(equals - start)));
 }
 
-const CProfileDocument::Section* CProfileDocument::FindSection(std::string_view section) const
+std::uint64_t CProfileDocument::KeyHashOf(Ref line) const
 {
-    const auto found = m_sectionIndex.find(Folded(Trim(section)));
-    return found == m_sectionIndex.end() ? nullptr : &m_sections[static_cast<std::size_t>(found->second)];
+    return HashOf(KeyOf(line));
+}
+
+std::string_view CProfileDocument::SectionName(std::uint32_t index) const
+{
+    const Section& section = m_sections[index];
+    const std::string_view header = section.header & PATCH ? ArenaText(m_patches[section.header & ~PATCH])
+                                                           : std::string_view(*m_bytes).substr(section.header);
+    return header.substr(section.nameStart, section.nameLength);
+}
+
+std::optional<std::uint32_t> CProfileDocument::SectionIndexOf(std::string_view name) const
+{
+    // Reads mostly ask for the section asked for last.
+    if (m_lastFoundSection < m_sections.size() && SameFolded(SectionName(m_lastFoundSection), name))
+        return m_lastFoundSection;
+    const Ref found = m_sectionIndex.Find(HashOf(name), [&](Ref index) { return SameFolded(SectionName(index), name); });
+    if (found == CNameIndex::NONE)
+        return std::nullopt;
+    return found;
+}
+
+CProfileDocument::Ref* CProfileDocument::FindKey(Section& section, std::string_view key, std::uint64_t hash)
+{
+    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyOf(line), key); });
+}
+
+CProfileDocument::Ref CProfileDocument::FindKey(const Section& section, std::string_view key,
+                                                std::uint64_t hash) const
+{
+    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyOf(line), key); });
+}
+
+// The line after the one found last, when it holds the key and is sure to be the key's first:
+// its section repeats no key, and no line from it on has changed (edits along a group go forward).
+std::optional<CProfileDocument::KeyLine> CProfileDocument::FollowingKeyLine(std::uint32_t index,
+                                                                            std::string_view key) const
+{
+    const Section& section = m_sections[index];
+    if (key.empty() || index != m_lastFoundSection || section.hasRepeatedKeys)
+        return std::nullopt;
+    const std::string_view text(*m_bytes);
+    std::size_t at = m_afterLastFound;
+    while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
+        ++at;
+    if (section.changedLines > 0 && at <= section.lastChangedLine)
+        return std::nullopt;
+    const std::string_view body = LineAt(at);
+    const auto keyLine = KeyLineIn(body, m_hasNul);
+    if (!keyLine || !SameFolded(keyLine->key, key))
+        return std::nullopt;
+    m_afterLastFound = at + body.size();
+    return keyLine;
 }
 
 std::optional<std::string_view> CProfileDocument::Find(std::string_view section, std::string_view key) const
 {
-    const Section* found = FindSection(section);
-    if (!found)
+    const auto index = SectionIndexOf(Trim(section));
+    if (!index)
         return std::nullopt;
-    const auto line = found->keys.find(Folded(Trim(key)));
-    if (line == found->keys.end())
+    key = Trim(key);
+    if (const auto following = FollowingKeyLine(*index, key))
+        return following->value;
+    const Ref line = FindKey(m_sections[*index], key, HashOf(key));
+    if (line == CNameIndex::NONE)
         return std::nullopt;
-    return found->lines[static_cast<std::size_t>(line->second)].value;
+    const std::string_view body = BodyOf(line);
+    if (!(line & PATCH)) {
+        m_lastFoundSection = *index;
+        m_afterLastFound = line + body.size();
+    }
+    return KeyLineOf(line).value;
 }
 
 CString CProfileDocument::GetString(const char* section, const char* key, const char* defaultText,
@@ -191,30 +445,53 @@ int CProfileDocument::LeadingInteger(std::string_view value)
 
 int CProfileDocument::KeyCount(std::string_view section) const
 {
-    const Section* found = FindSection(section);
-    return found ? static_cast<int>(found->keys.size()) : 0;
+    const auto index = SectionIndexOf(Trim(section));
+    return index ? static_cast<int>(m_sections[*index].keys.Size()) : 0;
 }
 
 void CProfileDocument::ForEachKey(std::string_view section,
                                   const std::function<void(std::string_view key, std::string_view value)>& visit) const
 {
-    const Section* found = FindSection(section);
-    if (!found)
+    const auto index = SectionIndexOf(Trim(section));
+    if (!index)
         return;
-    // Only a section that repeats a key needs each line checked against the index of first occurrences.
-    const std::size_t keyLines = static_cast<std::size_t>(
-        std::count_if(found->lines.begin(), found->lines.end(), [](const Line& line) { return line.isKey; }));
-    const bool repeats = keyLines != found->keys.size();
-    for (std::size_t index = 0; index < found->lines.size(); ++index) {
-        const Line& line = found->lines[index];
-        if (!line.isKey)
-            continue;
-        if (repeats) {
-            const auto first = found->keys.find(Folded(line.key));
-            if (first == found->keys.end() || static_cast<std::size_t>(first->second) != index)
+    const Section& found = m_sections[*index];
+    // Every key line of a section that repeats no key and has no changed line is its key's first;
+    // otherwise each is asked of the index, which may give a changed line in its place.
+    const bool check = found.hasRepeatedKeys || found.changedLines > 0;
+    if (!(found.header & PATCH)) {
+        const std::string_view text(*m_bytes);
+        std::size_t at = found.header + LineAt(found.header).size();
+        while (at < text.size()) {
+            while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
+                ++at;
+            const std::string_view body = LineAt(at);
+            const auto line = static_cast<Ref>(at);
+            at += body.size();
+            const auto keyLine = KeyLineIn(body, m_hasNul);
+            if (!keyLine) {
+                if (SectionNameOf(body))
+                    break;
                 continue;
+            }
+            if (!check) {
+                visit(keyLine->key, keyLine->value);
+                continue;
+            }
+            const Ref first = FindKey(found, keyLine->key, HashOf(keyLine->key));
+            if (first == line)
+                visit(keyLine->key, keyLine->value);
+            else if ((first & PATCH) && m_patches[first & ~PATCH].at == line)
+                visit(keyLine->key, KeyLineOf(first).value);
         }
-        visit(line.key, line.value);
+    }
+    // Keys added since the document was read follow, in the order they came.
+    for (std::uint32_t patch = 0; patch < m_patches.size(); ++patch) {
+        const Patch& added = m_patches[patch];
+        if (added.section == *index && added.isNewLine && (PATCH | patch) != found.header) {
+            const KeyLine keyLine = KeyLineOf(PATCH | patch);
+            visit(keyLine.key, keyLine.value);
+        }
     }
 }
 
@@ -233,47 +510,58 @@ bool CProfileDocument::IsWritableKeyName(std::string_view name)
 
 std::string CProfileDocument::EncodeValue(std::string_view value)
 {
-    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
-    if (!needsQuotes)
-        return std::string(value);
-    std::string quoted;
-    quoted.reserve(value.size() + 2);
-    quoted += '"';
-    quoted += value;
-    quoted += '"';
-    return quoted;
+    std::string encoded;
+    encoded.reserve(EncodedSize(value));
+    AppendEncoded(encoded, value);
+    return encoded;
 }
 
-CProfileDocument::Line CProfileDocument::OwnedLine(std::string text, int endLength)
+CProfileDocument::Ref CProfileDocument::AddPatch(Patch patch, std::string_view prefix, std::string_view value,
+                                                 bool encode)
 {
-    auto owned = std::make_unique<const std::string>(std::move(text));
-    Line line = Classify(*owned, endLength);
-    line.owned = std::move(owned);
-    return line;
+    patch.textStart = m_arena.size();
+    m_arena += prefix;
+    if (encode)
+        AppendEncoded(m_arena, value);
+    else
+        m_arena += value;
+    patch.textLength = static_cast<std::uint32_t>(m_arena.size() - patch.textStart);
+    m_patches.push_back(patch);
+    return PATCH | static_cast<Ref>(m_patches.size() - 1);
 }
 
-void CProfileDocument::Replace(Line& line, std::string text)
+// Keeps the first keep bytes of the patch's text (the key and its '=') and puts value after them:
+// in place when it fits, so that moving many words of one length along a group adds nothing.
+void CProfileDocument::Rewrite(Patch& patch, std::size_t keep, std::string_view value)
 {
-    line = OwnedLine(std::move(text), line.endLength);
-}
-
-void CProfileDocument::EnsureLineEnd(Line& line)
-{
-    if (line.endLength > 0)
+    const std::size_t length = keep + EncodedSize(value);
+    if (length <= patch.textLength) {
+        WriteEncoded(&m_arena[patch.textStart + keep], value);
+        m_arenaGarbage += patch.textLength - length;
+        patch.textLength = static_cast<std::uint32_t>(length);
         return;
-    std::string text(line.raw);
-    text += m_newline;
-    line.endLength = static_cast<int>(m_newline.size());
-    Replace(line, std::move(text));
+    }
+    const std::size_t start = m_arena.size();
+    m_arena.append(m_arena, patch.textStart, keep);
+    AppendEncoded(m_arena, value);
+    m_arenaGarbage += patch.textLength;
+    patch.textStart = start;
+    patch.textLength = static_cast<std::uint32_t>(length);
+    if (m_arenaGarbage > kArenaSlack && m_arenaGarbage * 2 > m_arena.size())
+        CompactArena();
 }
 
-CProfileDocument::Line* CProfileDocument::LastLine()
+void CProfileDocument::CompactArena()
 {
-    for (auto section = m_sections.rbegin(); section != m_sections.rend(); ++section) {
-        if (!section->lines.empty())
-            return &section->lines.back();
+    std::string arena;
+    arena.reserve(m_arena.size() - m_arenaGarbage);
+    for (Patch& patch : m_patches) {
+        const std::size_t start = arena.size();
+        arena += ArenaText(patch);
+        patch.textStart = start;
     }
-    return nullptr;
+    m_arena = std::move(arena);
+    m_arenaGarbage = 0;
 }
 
 CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::string_view keyName,
@@ -283,65 +571,193 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
         return Edit::Refused;
     sectionName = Trim(sectionName);
     keyName = Trim(keyName);
-    value = value.substr(0, std::min(value.find_first_of("\r\n"), value.size()));
-    const std::string foldedKey = Folded(keyName);
+    value = value.substr(0, LineBreakIn(value));
+    const std::uint64_t keyHash = HashOf(keyName);
+    const auto size = static_cast<std::uint32_t>(m_bytes->size());
 
-    const auto sectionAt = m_sectionIndex.find(Folded(sectionName));
-    if (sectionAt != m_sectionIndex.end()) {
-        Section& section = m_sections[static_cast<std::size_t>(sectionAt->second)];
-        const auto keyAt = section.keys.find(foldedKey);
-        if (keyAt != section.keys.end()) {
-            Line& line = section.lines[static_cast<std::size_t>(keyAt->second)];
-            if (line.value == value)
-                return Edit::Unchanged;
-            // Keep the key as the file spells it, with the blanks around its '='.
-            const std::size_t equals = line.raw.find('=');
-            std::size_t valueStart = equals + 1;
-            while (valueStart < line.raw.size() && IsBlank(line.raw[valueStart]))
-                ++valueStart;
-            std::string text(line.raw.substr(0, valueStart));
-            text += EncodeValue(value);
-            text += line.raw.substr(line.raw.size() - static_cast<std::size_t>(line.endLength));
-            Replace(line, std::move(text));
-            return Edit::Changed;
+    const auto index = SectionIndexOf(sectionName);
+    if (!index) {
+        const auto newIndex = static_cast<std::uint32_t>(m_sections.size());
+        Patch header;
+        header.at = size;
+        header.section = newIndex;
+        header.isNewLine = true;
+        header.lineEndBefore = !m_endsWithLineEnd;
+        Section section;
+        section.header = AddPatch(header, "[", std::string(sectionName) + "]", false);
+        section.nameStart = 1;
+        section.nameLength = static_cast<std::uint32_t>(sectionName.size());
+        section.insertAt = size;
+        m_sections.push_back(std::move(section));
+        m_sectionIndex.Add(HashOf(sectionName), newIndex);
+        m_endsWithLineEnd = true;
+        return Set(sectionName, keyName, value);
+    }
+
+    Section& section = m_sections[*index];
+    if (Ref* line = FindKey(section, keyName, keyHash)) {
+        if (KeyLineOf(*line).value == value)
+            return Edit::Unchanged;
+        // Keep the key as the file spells it, with the blanks around its '='.
+        const std::string_view body = BodyOf(*line);
+        const std::size_t keep = ValueStartOf(body);
+        if (*line & PATCH) {
+            Rewrite(m_patches[*line & ~PATCH], keep, value);
+        } else {
+            Patch patch;
+            patch.at = *line;
+            patch.replaced = static_cast<std::uint32_t>(body.size());
+            patch.section = *index;
+            section.lastChangedLine = std::max(section.lastChangedLine, *line);
+            *line = AddPatch(patch, body.substr(0, keep), value, true);
+            ++section.changedLines;
         }
-        const int at = section.lastKeyLine + 1;
-        EnsureLineEnd(section.lines[static_cast<std::size_t>(at - 1)]);
-        section.lines.insert(section.lines.begin() + at,
-                             OwnedLine(std::string(keyName) + "=" + EncodeValue(value) + m_newline,
-                                       static_cast<int>(m_newline.size())));
-        section.keys.emplace(foldedKey, at);
-        section.lastKeyLine = at;
         return Edit::Changed;
     }
 
-    if (Line* last = LastLine())
-        EnsureLineEnd(*last);
-    Section section;
-    const int endLength = static_cast<int>(m_newline.size());
-    section.lines.push_back(OwnedLine("[" + std::string(sectionName) + "]" + m_newline, endLength));
-    section.lines.push_back(OwnedLine(std::string(keyName) + "=" + EncodeValue(value) + m_newline, endLength));
-    section.keys.emplace(foldedKey, 1);
-    section.lastKeyLine = 1;
-    section.indexed = true;
-    m_sectionIndex.emplace(Folded(sectionName), static_cast<int>(m_sections.size()));
-    m_sections.push_back(std::move(section));
+    Patch patch;
+    patch.at = section.insertAt;
+    patch.section = *index;
+    patch.isNewLine = true;
+    patch.lineEndBefore = section.insertNeedsLineEnd;
+    section.insertNeedsLineEnd = false;
+    if (section.insertAt == size)
+        m_endsWithLineEnd = true;
+    const Ref line = AddPatch(patch, std::string(keyName) + "=", value, true);
+    section.keys.Add(keyHash, line);
     return Edit::Changed;
+}
+
+bool CProfileDocument::Before(const Patch& a, std::uint32_t aIndex, const Patch& b, std::uint32_t bIndex) const
+{
+    if (a.at != b.at)
+        return a.at < b.at;
+    if (a.section != b.section)
+        return a.section < b.section;
+    return aIndex < bIndex;
+}
+
+std::vector<std::uint32_t> CProfileDocument::PatchesInFileOrder() const
+{
+    std::vector<std::uint32_t> order(m_patches.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto before = [this](std::uint32_t a, std::uint32_t b) { return Before(m_patches[a], a, m_patches[b], b); };
+    // Edits along a group come in file order; sorting is then only a check.
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::sort(order.begin(), order.end(), before);
+    return order;
 }
 
 std::string CProfileDocument::Text() const
 {
-    std::size_t size = m_bom.size();
-    for (const Section& section : m_sections) {
-        for (const Line& line : section.lines)
-            size += line.raw.size();
+    const std::string& bytes = *m_bytes;
+    std::size_t size = bytes.size();
+    for (const Patch& patch : m_patches) {
+        size += patch.textLength;
+        size -= patch.replaced;
+        size += (patch.isNewLine + patch.lineEndBefore) * m_newline.size();
     }
     std::string text;
     text.reserve(size);
-    text += m_bom;
-    for (const Section& section : m_sections) {
-        for (const Line& line : section.lines)
-            text += line.raw;
+    std::size_t copied = 0;
+    for (const std::uint32_t index : PatchesInFileOrder()) {
+        const Patch& patch = m_patches[index];
+        text.append(bytes, copied, patch.at - copied);
+        if (patch.lineEndBefore)
+            text += m_newline;
+        text += ArenaText(patch);
+        if (patch.isNewLine)
+            text += m_newline;
+        copied = patch.at + patch.replaced;
     }
+    text.append(bytes, copied, std::string::npos);
     return text;
+}
+
+void CProfileDocument::ParseAfresh(std::string text)
+{
+    m_bytes.reset();
+    m_sections.clear();
+    m_sectionIndex = CNameIndex();
+    m_patches.clear();
+    m_arena.clear();
+    m_arenaGarbage = 0;
+    m_lastFoundSection = UINT32_MAX;
+    m_newline = "\n";
+    m_bytes = std::make_shared<const std::string>(std::move(text));
+    Parse();
+}
+
+// Rebasing keeps the sections, the lines' order and the index as they are and moves offsets only;
+// lines added at the end of the file, after a line without a line end, or holding a NUL byte
+// would read differently when parsed, and are left to a parse.
+bool CProfileDocument::CanRebaseOnto(std::string_view text) const
+{
+    const std::size_t size = m_bytes->size();
+    for (const Patch& patch : m_patches) {
+        if (patch.at >= size || patch.lineEndBefore)
+            return false;
+    }
+    return text.size() < kLargestDocument && !HasNul(m_arena);
+}
+
+void CProfileDocument::Rebase(std::string text)
+{
+    if (!CanRebaseOnto(text)) {
+        ParseAfresh(std::move(text));
+        return;
+    }
+    const std::vector<std::uint32_t> order = PatchesInFileOrder();
+    // A line of the bytes at offset o moves by what every patch before it adds: those at offsets
+    // below o, and new lines inserted at o itself (they come before it).
+    std::vector<std::uint64_t> place(order.size());  // 2 * offset, + 1 for a changed line
+    std::vector<std::int64_t> shift(order.size() + 1); // what the patches before each add
+    std::vector<std::uint32_t> newStart(m_patches.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Patch& patch = m_patches[order[i]];
+        place[i] = 2 * static_cast<std::uint64_t>(patch.at) + (patch.isNewLine ? 0 : 1);
+        newStart[order[i]] = static_cast<std::uint32_t>(patch.at + shift[i]);
+        shift[i + 1] = shift[i] + static_cast<std::int64_t>(patch.textLength)
+            + static_cast<std::int64_t>(patch.isNewLine ? m_newline.size() : 0) - static_cast<std::int64_t>(patch.replaced);
+    }
+    if (!std::is_sorted(place.begin(), place.end())) {
+        ParseAfresh(std::move(text));
+        return;
+    }
+    const auto moved = [&](Ref line) -> Ref {
+        if (line & PATCH)
+            return newStart[line & ~PATCH];
+        const std::size_t before = static_cast<std::size_t>(
+            std::lower_bound(place.begin(), place.end(), 2 * static_cast<std::uint64_t>(line) + 1) - place.begin());
+        return static_cast<Ref>(line + shift[before]);
+    };
+    // A section with new lines takes its next new key after the last of them.
+    std::vector<std::uint32_t> lastAdded(m_sections.size(), UINT32_MAX);
+    for (const std::uint32_t patch : order) {
+        if (m_patches[patch].isNewLine)
+            lastAdded[m_patches[patch].section] = patch;
+    }
+    for (std::uint32_t index = 0; index < m_sections.size(); ++index) {
+        Section& section = m_sections[index];
+        const std::uint32_t added = lastAdded[index];
+        section.insertAt = added == UINT32_MAX
+            ? moved(section.insertAt)
+            : static_cast<std::uint32_t>(newStart[added] + m_patches[added].textLength + m_newline.size());
+        section.header = moved(section.header);
+        section.keys.Move(moved);
+        section.changedLines = 0;
+        section.lastChangedLine = 0;
+    }
+    m_patches.clear();
+    m_arena.clear();
+    m_arenaGarbage = 0;
+    m_lastFoundSection = UINT32_MAX;
+    m_bytes.reset();
+    m_bytes = std::make_shared<const std::string>(std::move(text));
+    const std::string_view bytes(*m_bytes);
+    m_endsWithLineEnd = bytes.size() == (bytes.substr(0, kBom.size()) == kBom ? kBom.size() : 0)
+        || bytes.back() == '\n' || bytes.back() == '\r';
+    m_hasCarriageReturn = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr;
+    m_hasNul = HasNul(bytes);
 }

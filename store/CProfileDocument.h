@@ -1,25 +1,34 @@
-// One profile file held in memory: every line kept byte for byte, sections and keys found by hash,
-// and edits that touch only the lines they change.
+// One profile file held in memory: its bytes once, sections and keys found by hash, and edits
+// kept apart as patches over the bytes, so that unchanged lines are written back byte for byte.
+// A read remembers where it found its key, to find the next one quickly: like the rest of the
+// store, a document is used from one thread at a time.
 #pragma once
 
+#include "CNameIndex.h"
 #include "CString.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CProfileDocument {
 public:
     enum class Edit { Changed, Unchanged, Refused };
 
+    // Lines are kept as offsets into the bytes, so a document takes at most 2 GiB.
     explicit CProfileDocument(std::string bytes = std::string());
-    // Lines refer into the document's own storage, so it stays where it was made.
+    // Shares the bytes with whoever else holds them (the cache, another document).
+    explicit CProfileDocument(std::shared_ptr<const std::string> bytes);
     CProfileDocument(const CProfileDocument&) = delete;
     CProfileDocument& operator=(const CProfileDocument&) = delete;
+
+    // The bytes the document was made from, before any Set.
+    const std::shared_ptr<const std::string>& Bytes() const { return m_bytes; }
 
     // The value under section and key, blanks and matching quotes taken off; nothing when missing.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
@@ -37,6 +46,10 @@ public:
 
     // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;
+    // Makes the document read as one made from text would, text being what Text() just gave:
+    // once the text is written, it takes the place of the bytes and the edits, mostly without
+    // parsing it again.
+    void Rebase(std::string text);
 
     static bool IsWritableSectionName(std::string_view name);
     static bool IsWritableKeyName(std::string_view name);
@@ -46,35 +59,74 @@ public:
     static int LeadingInteger(std::string_view value);
 
 private:
-    struct Line {
-        std::string_view raw;   // the line with its line end
-        std::string_view key;   // empty unless the line is a key line
-        std::string_view value; // decoded value of a key line
-        int endLength = 0;      // bytes of the line end: 0, 1 or 2
-        bool isKey = false;
-        // The text of a changed or added line; freed when the line changes again, so that a
-        // document edited for a long time does not grow.
-        std::unique_ptr<const std::string> owned;
+    // A line: its offset in the bytes, or PATCH plus the index of the patch that holds it.
+    using Ref = CNameIndex::Ref;
+    static constexpr Ref PATCH = Ref(1) << 31;
+
+    // Text standing in the bytes' place: a changed key line's body (its line end stays in the
+    // bytes), or a new line inserted at an offset.
+    struct Patch {
+        std::size_t textStart = 0;    // in m_arena
+        std::uint32_t textLength = 0;
+        std::uint32_t at = 0;         // offset in the bytes where the text goes
+        std::uint32_t replaced = 0;   // bytes of the original it stands for; 0 for a new line
+        std::uint32_t section = 0;    // orders new lines at one offset by their section
+        bool isNewLine = false;       // followed by the file's line end
+        bool lineEndBefore = false;   // the line before it ended the file without a line end
     };
+    // A section, the first of its name; later ones of the same name are never read or changed.
     struct Section {
-        std::vector<Line> lines; // the header line first, except for the lines before any section
-        std::unordered_map<std::string, int> keys; // folded key -> line, first occurrence only
-        int lastKeyLine = 0;
-        bool indexed = false;
+        Ref header = 0;
+        std::uint32_t nameStart = 0;  // the name's place in the header line
+        std::uint32_t nameLength = 0;
+        std::uint32_t insertAt = 0;   // after the section's last key line: where a new key goes
+        bool insertNeedsLineEnd = false;
+        bool hasRepeatedKeys = false; // some key line is not the first of its key
+        std::uint32_t changedLines = 0; // lines of the bytes that a patch stands for
+        std::uint32_t lastChangedLine = 0; // the offset of the last of them
+        CNameIndex keys;              // folded key -> its first line
+    };
+    struct KeyLine {
+        std::string_view key;
+        std::string_view value; // decoded
     };
 
     void Parse();
-    void AddLine(std::string_view raw, int endLength);
-    static Line Classify(std::string_view raw, int endLength);
-    static Line OwnedLine(std::string text, int endLength);
-    const Section* FindSection(std::string_view section) const;
-    void Replace(Line& line, std::string text);
-    void EnsureLineEnd(Line& line);
-    Line* LastLine();
+    void ParseAfresh(std::string text);
+    bool CanRebaseOnto(std::string_view text) const;
+    void CloseSection(std::uint32_t section, std::vector<Ref>& keyLines);
+    std::optional<KeyLine> FollowingKeyLine(std::uint32_t section, std::string_view key) const;
+    std::optional<std::uint32_t> SectionIndexOf(std::string_view name) const;
+    Ref* FindKey(Section& section, std::string_view key, std::uint64_t hash);
+    Ref FindKey(const Section& section, std::string_view key, std::uint64_t hash) const;
+    std::string_view BodyOf(Ref line) const;
+    std::string_view ArenaText(const Patch& patch) const;
+    KeyLine KeyLineOf(Ref line) const;
+    // mayHoldNul: a line with a NUL byte is no key line, so look for one.
+    static std::optional<KeyLine> KeyLineIn(std::string_view body, bool mayHoldNul);
+    std::string_view LineAt(std::size_t offset) const;
+    std::string_view SectionName(std::uint32_t index) const;
+    std::string_view KeyOf(Ref line) const;
+    std::uint64_t KeyHashOf(Ref line) const;
 
-    std::string m_bytes;                // the file as read; never changed, the lines refer into it
-    std::string_view m_bom;
-    std::string m_newline = "\n";       // the line end of the file's first line, used for new lines
-    std::vector<Section> m_sections;    // [0]: lines before the first section, never searched
-    std::unordered_map<std::string, int> m_sectionIndex; // folded name -> first section of that name
+    Ref AddPatch(Patch patch, std::string_view prefix, std::string_view value, bool encode);
+    void Rewrite(Patch& patch, std::size_t keep, std::string_view value);
+    void CompactArena();
+    std::vector<std::uint32_t> PatchesInFileOrder() const;
+    bool Before(const Patch& a, std::uint32_t aIndex, const Patch& b, std::uint32_t bIndex) const;
+
+    std::shared_ptr<const std::string> m_bytes;   // never null, never changed
+    std::string_view m_newline = "\n";             // the line end of the first line, used for new lines
+    bool m_endsWithLineEnd = true;                 // false while the last line lacks a line end
+    bool m_hasCarriageReturn = false;              // else lines end at '\n' alone, found by memchr
+    bool m_hasNul = false;                         // else no line needs checking for NUL bytes
+    std::vector<Section> m_sections;
+    CNameIndex m_sectionIndex;                     // folded name -> index in m_sections
+    std::vector<Patch> m_patches;
+    std::string m_arena;                           // the patches' text
+    std::size_t m_arenaGarbage = 0;                // bytes of text no patch uses any more
+    // Readers walk a group slot by slot, which is line by line through the bytes: the line after
+    // the one found last is tried before the index, which saves a cache miss a key.
+    mutable std::uint32_t m_lastFoundSection = UINT32_MAX;
+    mutable std::size_t m_afterLastFound = 0;
 };

@@ -1,0 +1,216 @@
+#include "CProfileDocument.h"
+#include "CProfileSnapshot.h"
+#include "CProfileTransaction.h"
+
+#include "FileBytes.h"
+#include "TempXdg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Pairs KeysOf(const CProfileDocument& document, const char* section)
+{
+    Pairs keys;
+    document.ForEachKey(section, [&](std::string_view key, std::string_view value) {
+        keys.emplace_back(std::string(key), std::string(value));
+    });
+    return keys;
+}
+
+// All that a reader sees of a document: its text, and each section's keys as ForEachKey, KeyCount
+// and Find give them.
+std::string Reading(const CProfileDocument& document, const std::vector<std::string>& sections)
+{
+    std::string seen = document.Text();
+    for (const std::string& section : sections) {
+        seen += "\n" + section + " " + std::to_string(document.KeyCount(section)) + ":";
+        for (const auto& [key, value] : KeysOf(document, section.c_str()))
+            seen += " " + key + "=" + value + "/" + std::string(document.Find(section, key).value_or("(missing)"));
+    }
+    return seen;
+}
+
+struct EditCase {
+    const char* what;
+    std::string file;
+    std::vector<std::vector<std::string>> edits; // section, key, value
+};
+
+} // namespace
+
+TEST(CProfileDocumentTest, ADocumentTakingItsWrittenTextReadsAsThatTextReadAfresh)
+{
+    const EditCase cases[] = {
+        {"a dictionary",
+         "[Word]\nWORD31=cat\nWORD32=dog\nWORD33=pig\n\n[Number]\nWORD3=3\n",
+         {{"Word", "WORD31", "dog"}, {"Word", "WORD32", "pig"}, {"Word", "WORD33", ""}, {"Number", "WORD3", "2"},
+          {"Word", "WORD34", "owl"}}},
+        {"a key added at the end", "[Word]\nWORD31=cat\n[Number]\nWORD3=1\n",
+         {{"Number", "WORD40", "1"}, {"Word", "WORD401", "tram"}}},
+        {"CRLF, blanks and a longer value", "; top\r\n[A]\r\n  x = 1  \r\n\r\n[B]\r\ny=2\r\n",
+         {{"A", "x", "10"}, {"A", "z", "3"}, {"B", "y", ""}, {"A", "x", " spaced "}}},
+        {"repeated keys and sections", "[A]\na=1\nA=2\n[B]\nb=1\n[a]\nc=3\n",
+         {{"a", "A", "5"}, {"A", "c", "6"}, {"B", "b", "7"}}},
+        {"a new section after a last line without a line end", "[A]\nx=1", {{"B", "y", "2"}, {"A", "x", "3"}}},
+        {"a byte-order mark", "\xEF\xBB\xBF[A]\r\nx=1\r\n", {{"A", "x", "2"}, {"A", "y", "3"}}},
+        {"nothing changed", "[A]\nx=1\n", {}},
+    };
+    const std::vector<std::string> sections = {"A", "B", "Word", "Number", "New"};
+    for (const EditCase& c : cases) {
+        CProfileDocument document(c.file);
+        for (const auto& edit : c.edits)
+            document.Set(edit[0], edit[1], edit[2]);
+        const std::string text = document.Text();
+        CProfileDocument fresh(text);
+        document.Rebase(text);
+        EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
+        // Later edits land where they land in the document read afresh.
+        for (CProfileDocument* each : {&document, &fresh}) {
+            for (const auto& edit : c.edits)
+                each->Set(edit[0], edit[1], edit[2] + "+");
+            for (const std::string& section : sections)
+                each->Set(section, "later", "1");
+        }
+        EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
+    }
+}
+
+TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedValue)
+{
+    CProfileDocument document("[High]\n1=12.5\n 1n = \"Ann \"\n; 2=0\n1N=Bob\nrubbish\n2=4\n[Other]\nx=1\n[high]\n3=9\n");
+    EXPECT_EQ(KeysOf(document, "high"), (Pairs {{"1", "12.5"}, {"1n", "Ann "}, {"2", "4"}}));
+    EXPECT_EQ(KeysOf(document, "Missing"), Pairs {});
+    EXPECT_EQ(KeysOf(document, "other"), (Pairs {{"x", "1"}}));
+
+    // A changed key keeps its place; new keys follow the last one in the order they came.
+    document.Set("High", "3", "7");
+    document.Set("High", "1N", "Cy");
+    document.Set("High", "0", "1");
+    EXPECT_EQ(KeysOf(document, "High"), (Pairs {{"1", "12.5"}, {"1n", "Cy"}, {"2", "4"}, {"3", "7"}, {"0", "1"}}));
+    document.Set("New", "b", "2");
+    document.Set("New", "a", "1");
+    EXPECT_EQ(KeysOf(document, "new"), (Pairs {{"b", "2"}, {"a", "1"}}));
+}
+
+TEST(CProfileDocumentTest, KeysReadOneAfterAnotherGiveWhatEachReadAloneGives)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::pair<const char*, const char*>> reads; // key of section "W", value or nullptr
+    };
+    const Case cases[] = {
+        {"a repeated key", "[W]\na=1\nb=2\na=3\n", {{"a", "1"}, {"b", "2"}, {"a", "1"}}},
+        {"blank lines between", "[W]\na=1\n\n\r\nb=2\n", {{"a", "1"}, {"B", "2"}}},
+        {"a line without a key", "[W]\na=1\n=5\n", {{"a", "1"}, {"", nullptr}}},
+        {"the next section", "[W]\na=1\n[V]\nb=2\n", {{"a", "1"}, {"b", nullptr}}},
+        {"a repeated section", "[W]\na=1\n[w]\nb=2\n", {{"a", "1"}, {"b", nullptr}}},
+        {"a comment", "[W]\na=1\n;b=2\n", {{"a", "1"}, {"b", nullptr}}},
+        {"a NUL in the line", std::string("[W]\na=1\nb=\0\n", 12), {{"a", "1"}, {"b", nullptr}}},
+    };
+    for (const Case& c : cases) {
+        const CProfileDocument document(c.file);
+        for (const auto& [key, value] : c.reads) {
+            const auto found = document.Find("W", key);
+            if (value)
+                EXPECT_EQ(found, std::string_view(value)) << c.what << ": " << key;
+            else
+                EXPECT_FALSE(found) << c.what << ": " << key;
+        }
+    }
+    // Lines changed behind the reader and ahead of it, as moving words along a group does.
+    CProfileDocument changed("[W]\na=1\nb=2\nc=3\nd=4\n");
+    changed.Set("W", "c", "8");
+    EXPECT_EQ(changed.Find("W", "a"), "1");
+    changed.Set("W", "a", "7");
+    EXPECT_EQ(changed.Find("W", "b"), "2");
+    EXPECT_EQ(changed.Find("W", "c"), "8");
+    EXPECT_EQ(changed.Find("W", "d"), "4");
+}
+
+TEST(CProfileDocumentTest, EditsOfEveryKindComeOutInTheirPlaces)
+{
+    // The last line has no line end: both a key added after it and a new section must start
+    // on a line of their own.
+    CProfileDocument document("; top\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny = 2");
+    EXPECT_EQ(document.Set("B", "y", "22"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("A", "z", "3"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("B", "w", "4"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("C", "v", "5"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("A", "u", "6"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("C", "t", " 7"), CProfileDocument::Edit::Changed);
+    EXPECT_EQ(document.Set("a", "X", "1"), CProfileDocument::Edit::Unchanged);
+    EXPECT_EQ(document.Text(), "; top\r\n[A]\r\nx=1\r\nz=3\r\nu=6\r\n\r\n[B]\r\ny = 22\r\nw=4\r\n[C]\r\nv=5\r\nt=\" 7\"\r\n");
+    EXPECT_EQ(document.Find("c", "T"), " 7");
+    EXPECT_EQ(document.KeyCount("A"), 3);
+    // What the document was made from stays as it was.
+    EXPECT_EQ(*document.Bytes(), "; top\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny = 2");
+}
+
+TEST(CProfileDocumentTest, AKeyChangedManyTimesReadsAndWritesItsLastValue)
+{
+    CProfileDocument document("[Level]\nlevel=3\n[High]\n1n=Ann\n");
+    std::string value;
+    for (int i = 0; i < 20000; ++i) {
+        // Alternately longer and shorter, so the text moves and is written over in place.
+        value = std::string(static_cast<std::size_t>(i % 2 ? 3 : 40), static_cast<char>('a' + i % 26));
+        document.Set("Level", "level", value);
+        document.Set("High", "1n", value + "!");
+    }
+    EXPECT_EQ(document.Find("Level", "level"), value);
+    EXPECT_EQ(document.Text(), "[Level]\nlevel=" + value + "\n[High]\n1n=" + value + "!\n");
+}
+
+TEST(CProfileDocumentTest, ASectionKeepsEveryKeyAddedBeyondWhatItWasReadWith)
+{
+    CProfileDocument document("[Word]\nWORD31=cat\n[Number]\nWORD3=1\n");
+    for (int slot = 2; slot <= 3000; ++slot)
+        document.Set("Word", "WORD3" + std::to_string(slot), "w" + std::to_string(slot));
+    EXPECT_EQ(document.KeyCount("Word"), 3000);
+    for (int slot = 1; slot <= 3000; slot += 7)
+        EXPECT_EQ(document.Find("word", "word3" + std::to_string(slot)), slot == 1 ? "cat" : "w" + std::to_string(slot));
+    const CProfileDocument reread(document.Text());
+    EXPECT_EQ(reread.KeyCount("Word"), 3000);
+    EXPECT_EQ(reread.Find("Number", "WORD3"), "1");
+}
+
+TEST(CProfileDocumentTest, LongFilesOfEveryLineEndReadToTheirLastLine)
+{
+    for (const std::string newline : {"\n", "\r\n", "\r"}) {
+        std::string text = "[Word]" + newline;
+        for (int slot = 1; slot <= 2000; ++slot)
+            text += "WORD3" + std::to_string(slot) + "=w" + std::to_string(slot) + newline + newline;
+        CProfileDocument document(text);
+        EXPECT_EQ(document.KeyCount("Word"), 2000);
+        EXPECT_EQ(document.Find("Word", "WORD32000"), "w2000");
+        document.Set("Word", "WORD30", "new");
+        // After the last key line, before the blank line that follows it.
+        const std::string expected = text.substr(0, text.size() - newline.size()) + "WORD30=new" + newline + newline;
+        EXPECT_TRUE(document.Text() == expected) << "line end " << (newline == "\r" ? "CR" : newline == "\n" ? "LF" : "CRLF");
+    }
+}
+
+TEST(CProfileDocumentTest, ASnapshotKeepsTheFileAsItStoodWhileATransactionRewritesIt)
+{
+    TempXdg home;
+    WriteBytes(home.SettingsPath(), "[Level]\nlevel=3\n");
+    const CProfileSnapshot before("Lexigrid.ini");
+    ASSERT_EQ(before.GetInt("Level", "level", -1), 3);
+    {
+        CProfileTransaction transaction("Lexigrid.ini");
+        transaction.WriteString("Level", "level", "5");
+        EXPECT_EQ(transaction.GetInt("Level", "level", -1), 5);
+        ASSERT_TRUE(transaction.Commit());
+        EXPECT_EQ(transaction.GetInt("Level", "level", -1), 5);
+    }
+    EXPECT_EQ(before.GetInt("Level", "level", -1), 3);
+    EXPECT_EQ(CProfileSnapshot("Lexigrid.ini").GetInt("Level", "level", -1), 5);
+    EXPECT_EQ(ReadBytes(home.SettingsPath()), "[Level]\nlevel=5\n");
+}
