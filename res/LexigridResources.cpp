@@ -57,6 +57,14 @@ const std::vector<BITMAPRESOURCE>& Bitmaps()
     return bitmaps;
 }
 
+const std::vector<ACCESSIBILITYRESOURCE>& Accessibility()
+{
+    static const std::vector<ACCESSIBILITYRESOURCE> descriptions = {
+#include "Accessibility.inc"
+    };
+    return descriptions;
+}
+
 const VERSIONRESOURCE& Version()
 {
     static const VERSIONRESOURCE version =
@@ -74,5 +82,6 @@ void RegisterLexigridResources()
     CResourceTable::AddStrings(Strings());
     CResourceTable::AddIcons(Icons());
     CResourceTable::AddBitmaps(Bitmaps());
+    CResourceTable::AddAccessibility(Accessibility());
     CResourceTable::SetVersion(Version());
 }

@@ -4,17 +4,26 @@
 #include <QTextOption>
 
 StaticText::StaticText(const QString& text, Qt::Alignment alignment, bool wrap, bool prefix, QWidget* parent)
-    : QFrame(parent), m_text(text), m_alignment(alignment), m_wrap(wrap), m_prefix(prefix)
+    : QLabel(parent), m_text(text), m_alignment(alignment), m_wrap(wrap), m_prefix(prefix)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(ShownText());
+    setAccessibleName(SpokenText());
 }
 
 void StaticText::SetText(const QString& text)
 {
     m_text = text;
-    setAccessibleName(ShownText());
+    setAccessibleName(SpokenText());
     update();
+}
+
+QString StaticText::SpokenText() const
+{
+    QString spoken = ShownText();
+    spoken.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return spoken;
 }
 
 QString StaticText::ShownText() const
@@ -34,7 +43,7 @@ QString StaticText::ShownText() const
 
 void StaticText::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
+    QFrame::paintEvent(event); // the frame only: the text is drawn here, not by QLabel
     QPainter painter(this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     QTextOption option(m_alignment | Qt::AlignTop);

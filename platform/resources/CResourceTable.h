@@ -15,6 +15,7 @@ public:
     static void AddIcons(const std::vector<ICONRESOURCE>& icons);
     static void AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps);
     static void SetVersion(const VERSIONRESOURCE& version);
+    static void AddAccessibility(const std::vector<ACCESSIBILITYRESOURCE>& descriptions);
 
     // An id that names no resource is the program's mistake (see ExpectFound.h); a release build
     // gives nullptr.
@@ -22,6 +23,8 @@ public:
     static const MENURESOURCE* FindMenu(UINT id);
     static const ICONRESOURCE* FindIcon(UINT id);
     static const BITMAPRESOURCE* FindBitmap(UINT id);
+    // What a dialog tells assistive tools beyond its template; nullptr when it needs nothing more.
+    static const ACCESSIBILITYRESOURCE* FindAccessibility(UINT dialogId);
     // nullptr when the program carries no version resource.
     static const VERSIONRESOURCE* FindVersion();
     // Likewise for a missing string: FALSE in a release build, leaving text alone.

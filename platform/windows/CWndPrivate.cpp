@@ -5,14 +5,17 @@
 #include "CResourceTable.h"
 #include "ClientArea.h"
 #include "ControlKind.h"
+#include "DialogAccessibility.h"
 #include "DialogMetrics.h"
 #include "QtText.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 CWnd* CWndPrivate::DialogOf(QWidget* window)
 {
@@ -112,7 +115,6 @@ void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner
     m_wnd.m_hWnd = reinterpret_cast<HWND>(&m_wnd);
     window->setObjectName(QString::number(resource.id));
     window->setWindowTitle(ToQt(resource.caption));
-    window->setAccessibleName(ToQt(resource.caption));
     window->setFont(DialogMetrics::Font(resource.fontName, resource.pointSize));
 
     BuildMenuBar(resource.menuId);
@@ -129,8 +131,12 @@ void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner
     window->setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
     window->WatchKeys(client);
 
+    std::vector<QWidget*> controls;
     for (const DLGITEMRESOURCE& item : resource.controls)
-        AddControl(item, CreateControl(item, client));
+        controls.push_back(CreateControl(item, client));
+    for (std::size_t line = 0; line < controls.size(); ++line)
+        AddControl(resource.controls[line], controls[line]);
+    DialogAccessibility::Describe(*window, resource, controls);
     BuildSystemMenu(resource.style);
 }
 
