@@ -14,6 +14,7 @@
 #include "CLevelDlg.h"
 #include "CResourceTable.h"
 #include "CRulesDlg.h"
+#include "CWnd.h"
 #include "ModalAnswerer.h"
 #include "StaticText.h"
 #include "TempXdg.h"
@@ -26,8 +27,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -275,6 +278,147 @@ TEST_F(AccessibilityTest, EveryWindowAndControlReadsWithItsRoleAndName)
             for (const Reading* reading : readings)
                 ExpectReading(window, *reading);
         });
+}
+
+TEST_F(AccessibilityTest, TheControlWithTheFocusIsReportedFocusedWhenItsWindowOpens)
+{
+    const std::pair<UINT, int> focused[] = {
+        {IDD_LEVEL, IDC_LEVEL},
+        {IDD_ENTER_WORD, IDC_SECRET_WORD},
+        {IDD_CHECK_LETTER, IDC_LETTER},
+        {IDD_HIGH_SCORE, IDC_HIGH_SCORE_NAME},
+        {IDD_BEST_SCORES, IDOK},
+        {IDD_ADD_WORD, IDC_NEW_WORD},
+        {IDD_DELETE_WORD, IDC_DELETE_WORD},
+        {IDD_ABOUTBOX, IDOK},
+        {IDD_RULES, IDOK},
+    };
+    for (const auto& [dialog, id] : focused) {
+        Open(dialog, [dialog = dialog, id = id](QWidget* window) {
+            QWidget* control = window->findChild<QWidget*>(QString::number(id));
+            ASSERT_NE(control, nullptr) << "dialog " << dialog;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+            QTRY_VERIFY2(iface->state().focused, qPrintable(QStringLiteral("dialog %1").arg(dialog)));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->focusChild(), iface) << "dialog " << dialog;
+        });
+    }
+}
+
+TEST_F(AccessibilityTest, MessageBoxesAreAlertsNamedByTheirCaptionThatReadTheirText)
+{
+    ModalAnswerer answers;
+    answers.Dialog(Caption(IDD_ENTER_WORD), [](QWidget* window) {
+        ModalAnswerer::Type(window, "a1b");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+    answers.Dialog("Error", [](QWidget* box) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        EXPECT_EQ(iface->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(iface->text(QAccessible::Name), "Error");
+        EXPECT_EQ(iface->text(QAccessible::Value), "Please Enter Alphabets only.");
+        ModalAnswerer::Press(box, Qt::Key_Return);
+    });
+    answers.Dialog(Caption(IDD_ENTER_WORD), [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); });
+    CEnterWordDlg().DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+class BestScoresTableTest : public AccessibilityTest {
+protected:
+    static QAccessibleTableInterface* TableOf(QWidget* window)
+    {
+        std::vector<QAccessibleInterface*> tree;
+        Walk(QAccessible::queryAccessibleInterface(window), tree);
+        for (QAccessibleInterface* iface : tree)
+            if (iface && iface->role() == QAccessible::Table)
+                return iface->tableInterface();
+        return nullptr;
+    }
+
+    static QString CellName(QAccessibleTableInterface* table, int row, int column)
+    {
+        return NameOf(table->cellAt(row, column));
+    }
+};
+
+TEST_F(BestScoresTableTest, TheThreeRowsReadAsATableWithTheirHeaders)
+{
+    CHighScoreTable scores;
+    scores.Load();
+    scores.Insert("Ann", 78.5f);
+    Open(IDD_BEST_SCORES, [](QWidget* window) {
+        QAccessibleTableInterface* table = TableOf(window);
+        ASSERT_NE(table, nullptr) << "no table in the window";
+        ASSERT_EQ(table->rowCount(), 3);
+        ASSERT_EQ(table->columnCount(), 2);
+        const char* const rows[3][3] = {{"1st", "Ann", "78.5"}, {"2nd", "Idiot", "-100."}, {"3rd", "Idiot", "-100."}};
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(table->rowDescription(row), rows[row][0]);
+            EXPECT_EQ(CellName(table, row, 0), rows[row][1]) << "row " << row;
+            EXPECT_EQ(CellName(table, row, 1), rows[row][2]) << "row " << row;
+            QAccessibleTableCellInterface* cell = table->cellAt(row, 1)->tableCellInterface();
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->rowIndex(), row);
+            EXPECT_EQ(cell->columnIndex(), 1);
+            ASSERT_EQ(cell->rowHeaderCells().size(), 1);
+            EXPECT_EQ(NameOf(cell->rowHeaderCells().front()), rows[row][0]);
+            ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+            EXPECT_EQ(NameOf(cell->columnHeaderCells().front()), "Score");
+            EXPECT_TRUE(cell->table()->tableInterface() == table);
+        }
+        EXPECT_EQ(table->columnDescription(0), "Name");
+
+        // Read from the top down, as a reader's review goes.
+        QStringList reading;
+        QAccessibleInterface* iface = table->cellAt(0, 0)->parent();
+        for (int i = 0; i < iface->childCount(); ++i)
+            reading << NameOf(iface->child(i));
+        EXPECT_EQ(reading.join(", "), "Name, Score, 1st, Ann, 78.5, 2nd, Idiot, -100., 3rd, Idiot, -100.");
+    });
+}
+
+TEST_F(BestScoresTableTest, ResetScoresReadsInTheCellsAtOnce)
+{
+    CHighScoreTable scores;
+    scores.Load();
+    scores.Insert("Ann", 78.5f);
+    Open(IDD_BEST_SCORES, [](QWidget* window) {
+        QAccessibleTableInterface* table = TableOf(window);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(CellName(table, 0, 0), "Ann");
+        QTest::mouseClick(ModalAnswerer::Control<QPushButton>(window, IDC_RESET_SCORES), Qt::LeftButton);
+        EXPECT_EQ(CellName(table, 0, 0), "Idiot");
+        EXPECT_EQ(CellName(table, 0, 1), "-100");
+    });
+}
+
+// Tab goes round every tab stop of a window once and comes back: nothing keeps the focus.
+TEST_F(AccessibilityTest, TabVisitsEveryTabStopOnceAndComesBackToTheFirst)
+{
+    const std::pair<UINT, std::vector<int>> rounds[] = {
+        {IDD_LEVEL, {IDC_LEVEL, IDOK}},
+        {IDD_CHECK_LETTER, {IDC_LETTER, IDOK, IDCANCEL}},
+        {IDD_BEST_SCORES,
+         {IDOK, IDC_BEST_NAME1, IDC_BEST_SCORE1, IDC_BEST_NAME2, IDC_BEST_SCORE2, IDC_BEST_NAME3, IDC_BEST_SCORE3,
+          IDC_RESET_SCORES}},
+        {IDD_ADD_WORD, {IDC_NEW_WORD, IDC_ADD_WORD, IDCANCEL}},
+        {IDD_DELETE_WORD, {IDC_DELETE_WORD, IDCANCEL, IDC_STORED_WORDS}},
+    };
+    for (const auto& [dialog, stops] : rounds) {
+        Open(dialog, [dialog = dialog, &stops = stops](QWidget* window) {
+            std::vector<int> visited{CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0};
+            for (std::size_t i = 0; i < stops.size(); ++i) {
+                ModalAnswerer::Press(window, Qt::Key_Tab);
+                visited.push_back(CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0);
+            }
+            std::vector<int> expected = stops;
+            expected.push_back(stops.front());
+            EXPECT_EQ(visited, expected) << "dialog " << dialog;
+            QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(window)->focusChild();
+            EXPECT_EQ(focused ? focused->object() : nullptr, window->findChild<QWidget*>(QString::number(stops.front())))
+                << "dialog " << dialog << ": assistive tools follow the focus";
+        });
+    }
 }
 
 } // namespace
