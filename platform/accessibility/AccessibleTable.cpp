@@ -237,8 +237,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // The names of the score table are kept padded with blanks, which a reader need not say.
         auto* edit = qobject_cast<QLineEdit*>(widget());
-        if (edit && (t == QAccessible::Name || t == QAccessible::Value))
+        if (edit && t == QAccessible::Name)
+            return edit->text().trimmed();
+        if (edit && t == QAccessible::Value)
             return edit->text();
         return QAccessibleWidget::text(t);
     }
