@@ -48,10 +48,6 @@ void AccessibleTable::Adopt(QWidget* widget)
     widget->setParent(this);
     widget->setGeometry(placed);
     widget->setHidden(hidden);
-    // Setting its text already made Qt describe the widget as a lone field or text; from now on
-    // it is a part of the table.
-    if (QAccessibleInterface* described = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
 }
 
 QWidget* AccessibleTable::Cell(int row, int column) const

@@ -4,6 +4,7 @@
 #include "CResourceTable.h"
 #include "ExpectFound.h"
 #include "QtText.h"
+#include "StaticText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -36,6 +37,14 @@ void InstallFactories()
     (void)installed;
 }
 
+// Qt describes a widget on the first event it sends about it (setting a text is one) and keeps
+// that description; a widget whose part changed afterwards is described afresh.
+void Redescribe(QWidget* widget)
+{
+    if (QAccessibleInterface* described = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
+}
+
 bool IsStaticText(const DLGITEMRESOURCE& item)
 {
     return item.kind == LTEXT || item.kind == CTEXT || item.kind == RTEXT;
@@ -49,20 +58,6 @@ bool IsField(const DLGITEMRESOURCE& item)
 bool IsButton(const DLGITEMRESOURCE& item)
 {
     return item.kind == PUSHBUTTON || item.kind == DEFPUSHBUTTON;
-}
-
-// A button's text as a reader speaks it: "&" marks the mnemonic, "&&" stands for one "&".
-QString WithoutMnemonic(const QString& text)
-{
-    QString spoken;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        else if (text[i] == QLatin1Char('&'))
-            continue;
-        spoken += text[i];
-    }
-    return spoken;
 }
 
 class Describer {
@@ -79,7 +74,7 @@ public:
             if (m_tableCells.count(m_controls[line]))
                 continue; // a cell reads as its text, under its headers
             if (IsButton(item))
-                m_controls[line]->setAccessibleName(WithoutMnemonic(ToQt(item.text)));
+                m_controls[line]->setAccessibleName(StaticText::WithoutMnemonic(ToQt(item.text)));
             else if (IsField(item) && line > 0 && IsStaticText(m_resource.controls[line - 1]))
                 Label(m_controls[line], m_controls[line - 1]);
         }
@@ -152,16 +147,20 @@ private:
                 }
         }
         new AccessibleTable(ToQt(table.name), headers, rowNames, cells, &client);
+        for (QWidget* header : headers)
+            Redescribe(header);
+        for (QWidget* cell : m_tableCells)
+            Redescribe(cell);
     }
 
     const DIALOGRESOURCE& m_resource;
     const std::vector<QWidget*>& m_controls;
-    std::set<const QWidget*> m_tableCells;
+    std::set<QWidget*> m_tableCells;
 };
 
 } // namespace
 
-void DialogAccessibility::Describe(QWidget& window, const DIALOGRESOURCE& resource,
+void DialogAccessibility::Describe(QWidget& window, QWidget& client, const DIALOGRESOURCE& resource,
                                    const std::vector<QWidget*>& controls)
 {
     InstallFactories();
@@ -169,11 +168,12 @@ void DialogAccessibility::Describe(QWidget& window, const DIALOGRESOURCE& resour
     // The window with a taskbar button is the program's main window; every other one a dialog.
     const QAccessible::Role role = (resource.exStyle & WS_EX_APPWINDOW) ? QAccessible::Window : QAccessible::Dialog;
     window.setProperty(kRoleProperty, QVariant::fromValue(role));
+    Redescribe(&window);
     window.setAccessibleName(resource.caption ? ToQt(resource.caption) : extra && extra->name ? ToQt(extra->name) : QString());
 
     Describer describer(resource, controls);
-    if (extra && !controls.empty())
-        describer.BuildTables(*extra, *controls.front()->parentWidget());
+    if (extra)
+        describer.BuildTables(*extra, client);
     describer.NameControls();
     if (extra)
         describer.NameUnlabelled(*extra);

@@ -28,15 +28,18 @@ QString StaticText::SpokenText() const
 
 QString StaticText::ShownText() const
 {
-    if (!m_prefix)
-        return m_text;
+    return m_prefix ? WithoutMnemonic(m_text) : m_text;
+}
+
+QString StaticText::WithoutMnemonic(const QString& text)
+{
     QString shown;
-    for (int i = 0; i < m_text.size(); ++i) {
-        if (m_text[i] == QLatin1Char('&') && i + 1 < m_text.size())
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
             ++i;
-        else if (m_text[i] == QLatin1Char('&'))
+        else if (text[i] == QLatin1Char('&'))
             continue;
-        shown += m_text[i];
+        shown += text[i];
     }
     return shown;
 }

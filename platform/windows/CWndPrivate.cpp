@@ -136,7 +136,7 @@ void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner
         controls.push_back(CreateControl(item, client));
     for (std::size_t line = 0; line < controls.size(); ++line)
         AddControl(resource.controls[line], controls[line]);
-    DialogAccessibility::Describe(*window, resource, controls);
+    DialogAccessibility::Describe(*window, *client, resource, controls);
     BuildSystemMenu(resource.style);
 }
 

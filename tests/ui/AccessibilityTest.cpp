@@ -22,6 +22,7 @@
 #include "resource.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -298,7 +299,7 @@ TEST_F(AccessibilityTest, TheControlWithTheFocusIsReportedFocusedWhenItsWindowOp
             QWidget* control = window->findChild<QWidget*>(QString::number(id));
             ASSERT_NE(control, nullptr) << "dialog " << dialog;
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-            QTRY_VERIFY2(iface->state().focused, qPrintable(QStringLiteral("dialog %1").arg(dialog)));
+            EXPECT_TRUE(QTest::qWaitFor([iface] { return iface->state().focused; })) << "dialog " << dialog;
             EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->focusChild(), iface) << "dialog " << dialog;
         });
     }
@@ -419,6 +420,54 @@ TEST_F(AccessibilityTest, TabVisitsEveryTabStopOnceAndComesBackToTheFirst)
                 << "dialog " << dialog << ": assistive tools follow the focus";
         });
     }
+}
+
+// Every command of the menu bar opens with Alt and the underlined letter of its drop-down, then
+// the underlined letter of the item: a player who cannot use a mouse reaches them all.
+TEST_F(AccessibilityTest, EveryMenuCommandIsReachedWithAltAndTheUnderlinedLetters)
+{
+    struct Command {
+        Qt::Key dropDown;
+        Qt::Key item;
+        QString opens; // the caption of the window the command opens; each is closed with Escape
+    };
+    const Command commands[] = {
+        {Qt::Key_G, Qt::Key_N, "Confirm: Exit"}, // a game runs: New asks first
+        {Qt::Key_G, Qt::Key_B, Caption(IDD_BEST_SCORES)},
+        {Qt::Key_G, Qt::Key_L, Caption(IDD_LEVEL)},
+        {Qt::Key_C, Qt::Key_A, "Confirm: Clue"},
+        {Qt::Key_C, Qt::Key_C, Caption(IDD_CHECK_LETTER)},
+        {Qt::Key_D, Qt::Key_A, Caption(IDD_ADD_WORD)},
+        {Qt::Key_D, Qt::Key_D, Caption(IDD_DELETE_WORD)},
+        {Qt::Key_H, Qt::Key_A, Caption(IDD_ABOUTBOX)},
+        {Qt::Key_H, Qt::Key_R, Caption(IDD_RULES)},
+        {Qt::Key_G, Qt::Key_X, "Confirm: Exit"}, // Exit asks while a game runs; Escape is No
+    };
+    ModalAnswerer answers;
+    const auto close = [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); };
+    answers.Dialog(Caption(IDD_LEVEL), close);
+    answers.MessageBox("Dictionary Error", "Did not find enough words in Dictionary.\nUsing locally stored Dictionary instead.",
+                       QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
+    answers.Dialog(Caption(IDD_LEXIGRID_DIALOG), [&](QWidget* window) {
+        for (const Command& command : commands) {
+            const std::string what = command.opens.toStdString();
+            const int left = answers.StepsLeft();
+            // The offscreen platform has no window manager to hand the activation back when a
+            // window closes; a desktop does it.
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << what;
+            ModalAnswerer::Press(window, command.dropDown, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+                << what << ": the drop-down did not open";
+            QTest::keyClick(QApplication::activePopupWidget(), command.item);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answers.StepsLeft() == left - 1; })) << what << " did not open";
+        }
+        close(window);
+    });
+    for (const Command& command : commands)
+        answers.Dialog(command.opens, close);
+    CGameDlg().DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
 }
 
 } // namespace

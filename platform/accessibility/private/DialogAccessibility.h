@@ -12,6 +12,7 @@ class QWidget;
 
 class DialogAccessibility {
 public:
-    // controls: the widgets of the template's lines, in template order.
-    static void Describe(QWidget& window, const DIALOGRESOURCE& resource, const std::vector<QWidget*>& controls);
+    // controls: the widgets of the template's lines on the client area, in template order.
+    static void Describe(QWidget& window, QWidget& client, const DIALOGRESOURCE& resource,
+                         const std::vector<QWidget*>& controls);
 };

@@ -18,6 +18,8 @@ public:
     QString ShownText() const;
     // The text as assistive tools read it: as shown, with its line breaks as blanks.
     QString SpokenText() const;
+    // A text with "&" marking a mnemonic as shown: "&&" stands for one "&", a lone "&" for none.
+    static QString WithoutMnemonic(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
