@@ -16,6 +16,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 TIMEOUT = 30.0
 failures = []
 focus_events = []
+renamed = []
 
 
 def check(condition, what):
@@ -96,13 +97,23 @@ def on_focus(event):
         focus_events.append((event.source.get_role_name(), event.source.get_name()))
 
 
+def on_rename(event):
+    renamed.append((event.source.get_role_name(), event.source.get_name()))
+
+
 def main():
     home = tempfile.mkdtemp()
+    # One score in the table, so that resetting it changes what the first row reads.
+    os.makedirs(f"{home}/config/lexigrid")
+    with open(f"{home}/config/lexigrid/Lexigrid.ini", "w") as settings:
+        settings.write('[High]\n1=78.5\n1n="Ann     "\n')
     env = dict(os.environ, XDG_CONFIG_HOME=f"{home}/config", XDG_DATA_HOME=f"{home}/data",
                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     listener = Atspi.EventListener.new(on_focus)
     wait_for("the accessibility bus", lambda: listener.register("object:state-changed:focused"))
+    rename_listener = Atspi.EventListener.new(on_rename)
+    rename_listener.register("object:property-change:accessible-name")
     player = subprocess.Popen([sys.argv[1]], env=env)
     try:
         level = wait_for("the level dialog", lambda: window("dialog", "Choose Difficulty Level"))
@@ -138,8 +149,13 @@ def main():
                   "the rows are named 1st to 3rd")
             check([Atspi.Table.get_column_header(table, column).get_name() for column in range(2)] == ["Name", "Score"],
                   "the columns are headed Name and Score")
-            check(Atspi.Table.get_accessible_at(table, 0, 0).get_name() == "Idiot", "the first name reads Idiot")
+            first = Atspi.Table.get_accessible_at(table, 0, 0)
+            check(first.get_name() == "Ann", "the first name reads Ann")
+            check(Atspi.Table.get_accessible_at(table, 0, 1).get_name() == "78.5", "the first score reads 78.5")
             check(Atspi.Table.get_accessible_at(table, 2, 1).get_name() == "-100", "the last score reads -100")
+            keys("alt+r")  # Reset Scores, by its mnemonic
+            wait_for("the reset first row", lambda: first.get_name() == "Idiot")
+            wait_for("the event of the renamed cell", lambda: ("table cell", "Idiot") in renamed)
         keys("Escape")
         wait_for("the main window again", lambda: window("dialog", "Best Scores") is None)
         keys("Escape")
