@@ -237,15 +237,21 @@ protected:
             inspect(window);
             ModalAnswerer::Press(window, Qt::Key_Escape);
         };
-        if (dialog == IDD_LEXIGRID_DIALOG) {
-            answers.Dialog(Caption(IDD_LEVEL), [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); });
-            answers.MessageBox("Dictionary Error",
-                               "Did not find enough words in Dictionary.\nUsing locally stored Dictionary instead.",
-                               QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
-        }
+        if (dialog == IDD_LEXIGRID_DIALOG)
+            AnswerStartUp(answers);
         answers.Dialog(Caption(dialog), inspectAndClose);
         Run(dialog);
         EXPECT_TRUE(answers.AllAnswered()) << "dialog " << dialog;
+    }
+
+    // The main window opens after the level dialog (closed: level 0) and the notice that the
+    // built-in words are used, as the fresh home has no dictionary.
+    static void AnswerStartUp(ModalAnswerer& answers)
+    {
+        answers.Dialog(Caption(IDD_LEVEL), [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); });
+        answers.MessageBox("Dictionary Error",
+                           "Did not find enough words in Dictionary.\nUsing locally stored Dictionary instead.",
+                           QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
     }
 
     static void Run(UINT dialog)
@@ -445,9 +451,7 @@ TEST_F(AccessibilityTest, EveryMenuCommandIsReachedWithAltAndTheUnderlinedLetter
     };
     ModalAnswerer answers;
     const auto close = [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); };
-    answers.Dialog(Caption(IDD_LEVEL), close);
-    answers.MessageBox("Dictionary Error", "Did not find enough words in Dictionary.\nUsing locally stored Dictionary instead.",
-                       QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
+    AnswerStartUp(answers);
     answers.Dialog(Caption(IDD_LEXIGRID_DIALOG), [&](QWidget* window) {
         for (const Command& command : commands) {
             const std::string what = command.opens.toStdString();
