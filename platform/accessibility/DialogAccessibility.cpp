@@ -113,7 +113,7 @@ private:
         for (std::size_t line = 0; line < m_controls.size(); ++line)
             if (m_resource.controls[line].id == id)
                 return m_controls[line];
-        ExpectFound(false, "control in the accessibility resource of dialog", m_resource.id);
+        ExpectFound(false, "control that the accessibility resource names, id", id);
         return nullptr;
     }
 
@@ -124,7 +124,7 @@ private:
             if (IsStaticText(item) && QByteArray(item.text) == QByteArray(text))
                 return m_controls[line];
         }
-        ExpectFound(false, "static text in the accessibility resource of dialog", m_resource.id);
+        ExpectFound(false, "static text that the accessibility resource names, in dialog", m_resource.id);
         return nullptr;
     }
 
