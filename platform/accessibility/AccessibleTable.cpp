@@ -259,7 +259,7 @@ public:
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override
     {
-        auto* table = static_cast<TableInterface*>(QAccessible::queryAccessibleInterface(Table()));
+        auto* table = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(Table()));
         QAccessibleInterface* header = table ? table->RowHeader(rowIndex()) : nullptr;
         return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
     }
