@@ -65,6 +65,14 @@ const std::vector<BITMAPRESOURCE>& Bitmaps()
     return bitmaps;
 }
 
+const std::vector<ACCESSIBILITYRESOURCE>& Accessibility()
+{
+    static const std::vector<ACCESSIBILITYRESOURCE> descriptions = {
+#include "Accessibility.inc"
+    };
+    return descriptions;
+}
+
 const VERSIONRESOURCE& Version()
 {
     static const VERSIONRESOURCE version =
@@ -83,5 +91,6 @@ void RegisterLexigridResources()
     CResourceTable::AddStrings(Strings());
     CResourceTable::AddIcons(Icons());
     CResourceTable::AddBitmaps(Bitmaps());
+    CResourceTable::AddAccessibility(Accessibility());
     CResourceTable::SetVersion(Version());
 }

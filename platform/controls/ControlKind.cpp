@@ -55,9 +55,6 @@ QWidget* CreateControl(const DLGITEMRESOURCE& item, QWidget* client, const Dialo
     const ControlKind& kind = ControlKindOf(item.kind);
     QWidget* widget = kind.Create(item, client);
     widget->setObjectName(ControlObjectName(item.id));
-    if (widget->accessibleName().isEmpty())
-        widget->setAccessibleName(item.text && *item.text && item.text[0] != '#' ? ToQt(item.text).remove(QLatin1Char('&'))
-                                                                                 : ControlObjectName(item.id));
     widget->setGeometry(kind.Geometry(item, *widget, metrics));
     widget->setEnabled(!(item.style & WS_DISABLED));
     widget->setHidden(!(item.style & WS_VISIBLE));

@@ -4,30 +4,42 @@
 #include <QTextOption>
 
 StaticText::StaticText(const QString& text, Qt::Alignment alignment, bool wrap, bool prefix, QWidget* parent)
-    : QFrame(parent), m_text(text), m_alignment(alignment), m_wrap(wrap), m_prefix(prefix)
+    : QLabel(parent), m_text(text), m_alignment(alignment), m_wrap(wrap), m_prefix(prefix)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(ShownText());
+    setAccessibleName(SpokenText());
 }
 
 void StaticText::SetText(const QString& text)
 {
     m_text = text;
-    setAccessibleName(ShownText());
+    setAccessibleName(SpokenText());
     update();
+}
+
+QString StaticText::SpokenText() const
+{
+    QString spoken = ShownText();
+    spoken.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return spoken;
 }
 
 QString StaticText::ShownText() const
 {
-    if (!m_prefix)
-        return m_text;
+    return m_prefix ? WithoutMnemonic(m_text) : m_text;
+}
+
+QString StaticText::WithoutMnemonic(const QString& text)
+{
     QString shown;
-    for (int i = 0; i < m_text.size(); ++i) {
-        if (m_text[i] == QLatin1Char('&') && i + 1 < m_text.size())
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
             ++i;
-        else if (m_text[i] == QLatin1Char('&'))
+        else if (text[i] == QLatin1Char('&'))
             continue;
-        shown += m_text[i];
+        shown += text[i];
     }
     return shown;
 }
@@ -45,7 +57,7 @@ int StaticText::TabStopDistance() const
 
 void StaticText::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
+    QFrame::paintEvent(event); // the frame only: the text is drawn here, not by QLabel
     QPainter painter(this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     QTextOption option(m_alignment | Qt::AlignTop);

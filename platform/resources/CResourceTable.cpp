@@ -43,12 +43,20 @@ void CResourceTable::AddAccelerators(const std::vector<ACCELRESOURCE>& tables) {
 void CResourceTable::AddStrings(const std::vector<STRINGRESOURCE>& strings) { AddAll(strings); }
 void CResourceTable::AddIcons(const std::vector<ICONRESOURCE>& icons) { AddAll(icons); }
 void CResourceTable::AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps) { AddAll(bitmaps); }
+void CResourceTable::AddAccessibility(const std::vector<ACCESSIBILITYRESOURCE>& descriptions) { AddAll(descriptions); }
 void CResourceTable::SetVersion(const VERSIONRESOURCE& version) { TheVersion() = &version; }
 
 const DIALOGRESOURCE* CResourceTable::FindDialog(UINT id) { return Find<DIALOGRESOURCE>(id, "dialog template"); }
 const MENURESOURCE* CResourceTable::FindMenu(UINT id) { return Find<MENURESOURCE>(id, "menu"); }
 const ICONRESOURCE* CResourceTable::FindIcon(UINT id) { return Find<ICONRESOURCE>(id, "icon"); }
 const BITMAPRESOURCE* CResourceTable::FindBitmap(UINT id) { return Find<BITMAPRESOURCE>(id, "bitmap"); }
+const ACCESSIBILITYRESOURCE* CResourceTable::FindAccessibility(UINT dialogId)
+{
+    const auto& table = TableOf<ACCESSIBILITYRESOURCE>();
+    const auto found = table.find(dialogId);
+    return found != table.end() ? found->second : nullptr;
+}
+
 const VERSIONRESOURCE* CResourceTable::FindVersion() { return TheVersion(); }
 
 const ACCELRESOURCE* CResourceTable::FindAccelerators(UINT menuId)

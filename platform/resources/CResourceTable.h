@@ -16,6 +16,7 @@ public:
     static void AddIcons(const std::vector<ICONRESOURCE>& icons);
     static void AddBitmaps(const std::vector<BITMAPRESOURCE>& bitmaps);
     static void SetVersion(const VERSIONRESOURCE& version);
+    static void AddAccessibility(const std::vector<ACCESSIBILITYRESOURCE>& descriptions);
 
     // An id that names no resource is the program's mistake (see ExpectFound.h); a release build
     // gives nullptr.
@@ -25,6 +26,8 @@ public:
     static const BITMAPRESOURCE* FindBitmap(UINT id);
     // The accelerator table of a menu, or nullptr: a menu need not have one.
     static const ACCELRESOURCE* FindAccelerators(UINT menuId);
+    // What a dialog tells assistive tools beyond its template; nullptr when it needs nothing more.
+    static const ACCESSIBILITYRESOURCE* FindAccessibility(UINT dialogId);
     // nullptr when the program carries no version resource.
     static const VERSIONRESOURCE* FindVersion();
     // Likewise for a missing string: FALSE in a release build, leaving text alone.

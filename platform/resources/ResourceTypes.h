@@ -41,6 +41,35 @@ struct DIALOGRESOURCE {
     std::vector<DLGITEMRESOURCE> controls;
 };
 
+// What assistive tools are told of a dialog where the order of its template does not say it.
+// A field is named by the static text just before it; these lines name the others.
+enum ACCESSIBLEKIND {
+    LABELLEDBY, // text: the template's static text that labels the control, though it stands after it
+    NAMED,      // text: the control's name, where its template shows it no label
+};
+
+struct ACCESSIBLENAME {
+    int controlId;
+    ACCESSIBLEKIND kind;
+    const char* text;
+};
+
+// Fields that read as a table: the template's static texts over its columns, names of our own
+// for its rows, and the ids of its cells, row by row.
+struct ACCESSIBLETABLE {
+    const char* name;
+    std::vector<const char*> columnHeaders;
+    std::vector<const char*> rowHeaders;
+    std::vector<std::vector<int>> cells;
+};
+
+struct ACCESSIBILITYRESOURCE {
+    UINT id;                 // the dialog template's id
+    const char* name;        // the window's name where its template gives no caption; nullptr: none
+    std::vector<ACCESSIBLENAME> names;
+    std::vector<ACCESSIBLETABLE> tables;
+};
+
 enum MENUITEMKIND {
     POPUP,        // starts the next drop-down of the menu bar
     MENUITEM,     // an item of the current drop-down

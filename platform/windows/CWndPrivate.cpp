@@ -6,6 +6,7 @@
 #include "ClientArea.h"
 #include "ControlKind.h"
 #include "DialogMenuBar.h"
+#include "DialogAccessibility.h"
 #include "DialogMetrics.h"
 #include "ModalFrame.h"
 #include "QtText.h"
@@ -14,8 +15,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 CWnd* CWndPrivate::DialogOf(QWidget* window)
 {
@@ -128,7 +131,6 @@ void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner
     m_wnd.m_hWnd = reinterpret_cast<HWND>(&m_wnd);
     window->setObjectName(QString::number(resource.id));
     window->setWindowTitle(ToQt(resource.caption));
-    window->setAccessibleName(ToQt(resource.caption));
     const DialogMetrics metrics(resource.pointSize);
     window->setFont(metrics.Font());
 
@@ -149,8 +151,12 @@ void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner
         new ModalFrame(window);
     window->WatchKeys(client);
 
+    std::vector<QWidget*> controls;
     for (const DLGITEMRESOURCE& item : resource.controls)
-        AddControl(item, CreateControl(item, client, metrics));
+        controls.push_back(CreateControl(item, client, metrics));
+    for (std::size_t line = 0; line < controls.size(); ++line)
+        AddControl(resource.controls[line], controls[line]);
+    DialogAccessibility::Describe(*window, *client, resource, controls);
     BuildSystemMenu(resource.style);
 }
 
