@@ -67,7 +67,9 @@ int CSecretPicker::ClampedLevel(int level)
 BOOL CSecretPicker::PickFromDictionary(int level, CString& word)
 {
     level = ClampedLevel(level);
-    const CWordDictionary dictionary;
+    // The counts and the word from one read, so that a change to the file during the draw can
+    // neither cost a second read nor pair the counts of one version with a word of another.
+    const CWordDictionary::Snapshot dictionary;
     int counts[CWordDictionary::GROUP_COUNT];
     for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
         counts[group] = dictionary.GetCount(CWordDictionary::GroupKeyAt(group));

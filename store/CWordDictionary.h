@@ -6,6 +6,7 @@
 // numbers are whole numbers from 1 to the largest int, written without leading zeros.
 #pragma once
 
+#include "CProfileSnapshot.h"
 #include "CString.h"
 #include "CWriteResult.h"
 
@@ -41,4 +42,18 @@ public:
     bool DeleteWord(const CString& word, CWriteResult* written = nullptr);
     // Every stored text of more than two characters, groups in index order, slots ascending.
     std::vector<CString> ListWords() const;
+
+    // The dictionary as it stood at one moment, for a caller whose reads must agree with each
+    // other (the secret-word draw: nine counts, then the word they point at): the file is read
+    // once for all of them, and a change made meanwhile is not seen.
+    class Snapshot {
+    public:
+        Snapshot();
+        int GetCount(const CString& groupKey) const;
+        // As CWordDictionary::GetWord.
+        CString GetWord(const CString& groupKey, int slot, const CString& defaultText) const;
+
+    private:
+        CProfileSnapshot m_file;
+    };
 };
