@@ -1,0 +1,58 @@
+#include "BenchHome.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+BenchHome::BenchHome()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    m_root = pattern;
+    setenv("XDG_DATA_HOME", m_root.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
+    std::filesystem::create_directories(m_root / "lexigrid");
+}
+
+BenchHome::~BenchHome()
+{
+    std::filesystem::remove_all(m_root);
+}
+
+void BenchHome::WriteDictionary(const std::string& text) const
+{
+    std::ofstream(DictionaryPath(), std::ios::binary | std::ios::trunc) << text;
+}
+
+double BenchHome::ReadSeconds() const
+{
+    double best = 1e30;
+    for (int i = 0; i < 7; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        std::ifstream in(DictionaryPath(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (bytes.empty())
+            std::abort();
+    }
+    return best;
+}
+
+void BenchHome::Touch() const
+{
+    if (utimensat(AT_FDCWD, DictionaryPath().c_str(), nullptr, 0) != 0)
+        std::abort();
+}
+
+void BenchHome::WaitUntilTrusted() const
+{
+    // The game compares a file by content while its times are less than two seconds old.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+}
