@@ -14,7 +14,7 @@ public:
 
     std::filesystem::path DictionaryPath() const { return m_root / "lexigrid" / "Lexigrid.dct"; }
     void WriteDictionary(const std::string& text) const;
-    // The seconds of one read of the dictionary's bytes, the best of a few.
+    // The seconds of one read of the dictionary's bytes into memory, the best of a few.
     double ReadSeconds() const;
     // Gives the dictionary a change time of now, as a write by another program would.
     void Touch() const;
