@@ -82,14 +82,7 @@ void BM_OpenDeleteWordDialog(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpenDeleteWordDialog)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDeleteWordDialog)->RangeMultiplier(10)->Range(100, 1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
