@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kNumberSection = "Number";
 constexpr const char* kWordSection = "Word";
-constexpr const char* kMissingWord = "*";
 constexpr int kWordBufferSize = 20;
 constexpr std::size_t kMaxSlotDigits = 10; // INT_MAX has ten digits
 

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kIni = "Lexigrid.ini";
-constexpr const char* kDct = "Lexigrid.dct";
 constexpr uid_t kOtherUser = 65534;
 constexpr gid_t kOtherGroup = 65534;
 
