@@ -1,26 +1,73 @@
-// A private home for one benchmark: fresh XDG folders, with a generated word dictionary where
-// the game looks for it.
+// What the store's and the word tool's benchmarks share: a private XDG home for the profile
+// files, and the baselines they are measured against, one parse and one rewrite of a file.
 #pragma once
 
+#include "CAtomicFileWriter.h"
+#include "CProfileDocument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 
 class BenchHome {
 public:
-    BenchHome();
-    ~BenchHome();
+    BenchHome()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        m_root = pattern;
+        setenv("XDG_DATA_HOME", m_root.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
+        std::filesystem::create_directories(m_root / "lexigrid");
+    }
+    ~BenchHome() { std::filesystem::remove_all(m_root); }
     BenchHome(const BenchHome&) = delete;
     BenchHome& operator=(const BenchHome&) = delete;
 
+    const std::filesystem::path& Root() const { return m_root; }
     std::filesystem::path DictionaryPath() const { return m_root / "lexigrid" / "Lexigrid.dct"; }
-    void WriteDictionary(const std::string& text) const;
-    // The seconds of one read of the dictionary's bytes into memory, the best of a few.
-    double ReadSeconds() const;
-    // Gives the dictionary a change time of now, as a write by another program would.
-    void Touch() const;
-    // Waits until the dictionary's times are old enough for the game to trust them.
-    void WaitUntilTrusted() const;
+    std::string DictionaryBytes() const
+    {
+        std::ifstream in(DictionaryPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
 private:
     std::filesystem::path m_root;
 };
+
+template <typename Body>
+double BestSeconds(int repeats, Body body)
+{
+    double best = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// The best of several parses of a file's bytes, already in memory.
+inline double ParseSeconds(const std::string& bytes)
+{
+    return BestSeconds(7, [&] {
+        CProfileDocument document(bytes);
+        benchmark::DoNotOptimize(&document);
+    });
+}
+
+// The best of several rewrites of a file: its bytes written to a temporary file, flushed and
+// renamed into place.
+inline double RewriteSeconds(const std::string& path, const std::string& bytes)
+{
+    return BestSeconds(7, [&] { CAtomicFileWriter::Replace(path, bytes); });
+}

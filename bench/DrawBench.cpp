@@ -3,7 +3,7 @@
 // seconds in which the file is compared by content), the latter also as a ratio to one read of
 // the file's bytes ("ratio_to_read").
 
-#include "BenchHome.h"
+#include "DictionaryTiming.h"
 #include "CSecretPicker.h"
 #include "DictionaryGenerator.h"
 
@@ -22,7 +22,7 @@ constexpr double kBigShare = 0.9;
 
 void GivenDictionary(const BenchHome& home, int words)
 {
-    home.WriteDictionary(DictionaryGenerator(words, kBigGroup, kBigShare).FileText());
+    WriteDictionary(home, DictionaryGenerator(words, kBigGroup, kBigShare).FileText());
 }
 
 void Draw()
@@ -37,7 +37,7 @@ void BM_DrawWarm(benchmark::State& state)
 {
     const BenchHome home;
     GivenDictionary(home, static_cast<int>(state.range(0)));
-    home.WaitUntilTrusted();
+    WaitUntilTrusted();
     Draw();
     for (auto _ : state)
         Draw();
@@ -47,11 +47,11 @@ void BM_DrawJustAfterChange(benchmark::State& state)
 {
     const BenchHome home;
     GivenDictionary(home, static_cast<int>(state.range(0)));
-    const double read = home.ReadSeconds();
+    const double read = ReadSeconds(home);
     Draw();
     double total = 0;
     for (auto _ : state) {
-        home.Touch();
+        TouchDictionary(home);
         const auto start = Clock::now();
         Draw();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

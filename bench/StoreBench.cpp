@@ -2,7 +2,6 @@
 // dictionaries of 1,000, 10,000 and 100,000 words. Each reports "ratio_to_parse" or
 // "ratio_to_rewrite": its own time over the best of several parses or rewrites in the same run.
 
-#include "BenchHome.h"
 #include "CAtomicFileWriter.h"
 #include "CProfileDocument.h"
 #include "CWordDictionary.h"
@@ -30,10 +29,18 @@ class BenchDictionary {
 public:
     BenchDictionary(int words, double bigShare) : m_generator(words, kBigGroup, bigShare)
     {
-        m_home.WriteDictionary(m_generator.FileText());
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        m_root = pattern;
+        setenv("XDG_DATA_HOME", m_root.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
+        std::filesystem::create_directories(m_root / "lexigrid");
+        std::ofstream(Path(), std::ios::binary) << m_generator.FileText();
     }
+    ~BenchDictionary() { std::filesystem::remove_all(m_root); }
 
-    std::filesystem::path Path() const { return m_home.DictionaryPath(); }
+    std::filesystem::path Path() const { return m_root / "lexigrid" / "Lexigrid.dct"; }
     std::string Bytes() const
     {
         std::ifstream in(Path(), std::ios::binary);
@@ -43,7 +50,7 @@ public:
 
 private:
     DictionaryGenerator m_generator;
-    BenchHome m_home;
+    std::filesystem::path m_root;
 };
 
 template <typename Body>

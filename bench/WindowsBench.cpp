@@ -4,7 +4,7 @@
 // ("ratio_to_100_words"). The dictionary's times are old enough to trust, as in a game that has
 // been running a while.
 
-#include "BenchHome.h"
+#include "DictionaryTiming.h"
 #include "CDeleteWordDlg.h"
 #include "CWinApp.h"
 #include "DictionaryGenerator.h"
@@ -31,8 +31,8 @@ constexpr double kBigShare = 0.9;
 
 void GivenDictionary(const BenchHome& home, int words)
 {
-    home.WriteDictionary(DictionaryGenerator(words, kBigGroup, kBigShare).FileText());
-    home.WaitUntilTrusted();
+    WriteDictionary(home, DictionaryGenerator(words, kBigGroup, kBigShare).FileText());
+    WaitUntilTrusted();
 }
 
 // Opens the dialog, and closes it once its modal loop runs: by then it is shown.
