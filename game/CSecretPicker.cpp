@@ -90,7 +90,9 @@ bool CSecretPicker::DrawsFromDictionary(int level)
 BOOL CSecretPicker::PickFromDictionary(int level, CString& word)
 {
     level = ClampedLevel(level);
-    const CWordDictionary dictionary;
+    // The counts and the word from one read, so that a change to the file during the draw can
+    // neither cost a second read nor pair the counts of one version with a word of another.
+    const CWordDictionary::Snapshot dictionary;
     int counts[CWordDictionary::GROUP_COUNT];
     if (!ReadStockedCounts(dictionary, counts))
         return FALSE;

@@ -155,12 +155,12 @@ CString CWordDictionary::GroupKeyAt(int index)
 
 int CWordDictionary::GetCount(const CString& groupKey) const
 {
-    return CountOf(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), groupKey);
+    return Snapshot().GetCount(groupKey);
 }
 
 CString CWordDictionary::GetWord(const CString& groupKey, int slot, const CString& defaultText) const
 {
-    return WordAt(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), groupKey, slot, defaultText);
+    return Snapshot().GetWord(groupKey, slot, defaultText);
 }
 
 int CWordDictionary::FindSlot(const CString& word) const
@@ -293,4 +293,16 @@ std::vector<CString> CWordDictionary::ListWords() const
         group = {};
     }
     return words;
+}
+
+CWordDictionary::Snapshot::Snapshot() : m_file(CProfileLocation::DICTIONARY_FILE) {}
+
+int CWordDictionary::Snapshot::GetCount(const CString& groupKey) const
+{
+    return CountOf(m_file, groupKey);
+}
+
+CString CWordDictionary::Snapshot::GetWord(const CString& groupKey, int slot, const CString& defaultText) const
+{
+    return WordAt(m_file, groupKey, slot, defaultText);
 }

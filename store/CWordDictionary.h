@@ -6,6 +6,7 @@
 // numbers are whole numbers from 1 to the largest int, written without leading zeros.
 #pragma once
 
+#include "CProfileSnapshot.h"
 #include "CString.h"
 #include "CWriteResult.h"
 
@@ -20,9 +21,11 @@ public:
     // The group key of index 0..8 as the readers spell it ("Word3", "Word40".."Word71").
     static CString GroupKeyAt(int index);
 
-    int GetCount(const CString& groupKey) const;
+    virtual ~CWordDictionary() = default;
+
+    virtual int GetCount(const CString& groupKey) const;
     // The text in slot (from 1) of a group, at most 19 characters, or the default text.
-    CString GetWord(const CString& groupKey, int slot, const CString& defaultText) const;
+    virtual CString GetWord(const CString& groupKey, int slot, const CString& defaultText) const;
     // The first slot of the word's own group that holds exactly this text, or 0.
     int FindSlot(const CString& word) const;
     // Files the word, as passed, under the next slot of its group, which becomes the count: the
@@ -41,4 +44,20 @@ public:
     bool DeleteWord(const CString& word, CWriteResult* written = nullptr);
     // Every stored text of more than two characters, groups in index order, slots ascending.
     std::vector<CString> ListWords() const;
+
+    class Snapshot;
+};
+
+// A dictionary whose counts and words are those of one moment of the file, for a caller whose
+// reads must agree (the secret-word draw: nine counts, then the word they point at): the file is
+// read once for all of them, and a change made meanwhile is not seen. Its other operations go to
+// the file, as every CWordDictionary's do.
+class CWordDictionary::Snapshot : public CWordDictionary {
+public:
+    Snapshot();
+    int GetCount(const CString& groupKey) const override;
+    CString GetWord(const CString& groupKey, int slot, const CString& defaultText) const override;
+
+private:
+    CProfileSnapshot m_file;
 };

@@ -2,9 +2,11 @@
 #include "ControlKind.h"
 
 #include "DialogMetrics.h"
+#include "EntryListModel.h"
 #include "QtText.h"
 
 #include <QComboBox>
+#include <QListView>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,12 +15,9 @@
 
 namespace {
 
-int SortedPosition(const QComboBox& combo, const QString& text)
+EntryListModel& Entries(QComboBox& combo)
 {
-    int position = 0;
-    while (position < combo.count() && QString::compare(combo.itemText(position), text, Qt::CaseInsensitive) <= 0)
-        ++position;
-    return position;
+    return static_cast<EntryListModel&>(*combo.model());
 }
 
 bool IsEntry(const QComboBox& combo, int index)
@@ -31,6 +30,10 @@ public:
     QWidget* Create(const DLGITEMRESOURCE& item, QWidget* client) const override
     {
         auto* combo = new QComboBox(client);
+        combo->setModel(new EntryListModel((item.style & CBS_SORT) != 0, combo));
+        // Entries of one height: the drop-down list then lays out a million of them at once.
+        if (auto* list = qobject_cast<QListView*>(combo->view()))
+            list->setUniformItemSizes(true);
         combo->setEditable((item.style & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST);
         combo->setFocusPolicy(Qt::StrongFocus);
         // The list and its items grow alike with the dialog's font, so the count is the same in
@@ -54,26 +57,25 @@ public:
             combo.setCurrentIndex(combo.findText(text, Qt::MatchFixedString));
     }
 
-    LRESULT Message(QWidget& widget, const DLGITEMRESOURCE& item, UINT message, WPARAM wParam,
+    LRESULT Message(QWidget& widget, const DLGITEMRESOURCE&, UINT message, WPARAM wParam,
                     LPARAM lParam) const override
     {
         auto& combo = static_cast<QComboBox&>(widget);
         const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
         switch (message) {
         case CB_ADDSTRING: {
-            const QString text = ToQt(reinterpret_cast<const char*>(lParam));
-            const int position = (item.style & CBS_SORT) ? SortedPosition(combo, text) : combo.count();
-            const int selected = combo.currentIndex();
-            combo.insertItem(position, text);
-            // Adding an entry never selects one.
-            combo.setCurrentIndex(selected < 0 ? -1 : (selected >= position ? selected + 1 : selected));
+            const bool selected = combo.currentIndex() >= 0;
+            const int position = Entries(combo).Add(ToQt(reinterpret_cast<const char*>(lParam)));
+            // Adding an entry never selects one, not even the first one of an empty list.
+            if (!selected && combo.currentIndex() >= 0)
+                combo.setCurrentIndex(-1);
             return position;
         }
         case CB_DELETESTRING: {
             if (!IsEntry(combo, index))
                 return CB_ERR;
             const int selected = combo.currentIndex();
-            combo.removeItem(index);
+            Entries(combo).Remove(index);
             if (selected == index)
                 combo.setCurrentIndex(-1);
             return combo.count();

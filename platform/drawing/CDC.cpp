@@ -37,13 +37,25 @@ QPen QtPenOf(const CPen& pen)
     return result;
 }
 
+// A rectangle grown by the reach of a pen of this width beyond the line through its middle,
+// with a pixel to spare for rounding.
+QRect GrownByPen(const QRect& rect, int penWidth)
+{
+    const int reach = penWidth / 2 + 1;
+    return rect.adjusted(-reach, -reach, reach, reach);
+}
+
 } // namespace
 
 struct CDC::Painting {
     explicit Painting(WindowPicture& onto) : picture(onto), painter(&onto.Surface()) {}
 
+    // Only what was drawn needs showing again.
+    void Drew(const QRect& rect) { drawn += rect; }
+
     WindowPicture& picture;
     QPainter painter;
+    QRegion drawn;
 };
 
 CDC::CDC() : m_defaultPen(PS_SOLID, 1, RGB(0, 0, 0)), m_defaultBrush(RGB(255, 255, 255))
@@ -72,6 +84,9 @@ void CDC::Begin(WindowPicture& picture, bool repaint)
     EndAndShow();
     const QRegion clip = repaint ? picture.TakeInvalidRegion() : QRegion(picture.Rect());
     m_painting = std::make_unique<Painting>(picture);
+    // A repaint has erased its whole region, drawn on or not.
+    if (repaint)
+        m_painting->drawn = clip;
     QPainter& painter = m_painting->painter;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(clip);
@@ -86,8 +101,9 @@ void CDC::EndAndShow()
         return;
     m_painting->painter.end();
     WindowPicture& picture = m_painting->picture;
+    const QRegion drawn = m_painting->drawn;
     m_painting.reset();
-    picture.Show();
+    picture.Show(drawn);
 }
 
 void CDC::ApplyPen()
@@ -124,6 +140,7 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
         return FALSE;
     m_painting->painter.drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), ellipseWidth / 2.0,
                                ellipseHeight / 2.0);
+    m_painting->Drew(GrownByPen(QRect(QPoint(left, top), QPoint(right, bottom)), m_pen->Width()));
     return TRUE;
 }
 
@@ -148,6 +165,7 @@ BOOL CDC::LineTo(int x, int y)
         const int stepY = (y > from.y) - (y < from.y);
         m_painting->painter.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(x - stepX + 0.5, y - stepY + 0.5));
     }
+    m_painting->Drew(GrownByPen(QRect(QPoint(from.x, from.y), QPoint(x, y)).normalized(), m_pen->Width()));
     m_position = {x, y};
     return TRUE;
 }
@@ -162,8 +180,13 @@ BOOL CDC::TextOut(int x, int y, const char* text, int count)
         m_painting->painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtText), metrics.height()), Qt::white);
     m_painting->painter.save();
     m_painting->painter.setPen(Qt::black);
-    m_painting->painter.drawText(QPoint(x, y + metrics.ascent()), qtText);
+    const QPoint baseline(x, y + metrics.ascent());
+    m_painting->painter.drawText(baseline, qtText);
     m_painting->painter.restore();
+    // The glyphs may reach beyond their cell, as an italic or a wide letter does.
+    m_painting->Drew(QRect(x, y, metrics.horizontalAdvance(qtText), metrics.height())
+                         .united(metrics.boundingRect(qtText).translated(baseline))
+                         .adjusted(-1, -1, 1, 1));
     return TRUE;
 }
 
@@ -174,8 +197,10 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
 {
-    if (m_painting)
-        m_painting->painter.fillRect(QRect(x, y, cx, cy), ColourOf(colour));
+    if (!m_painting)
+        return;
+    m_painting->painter.fillRect(QRect(x, y, cx, cy), ColourOf(colour));
+    m_painting->Drew(QRect(x, y, cx, cy));
 }
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
@@ -189,6 +214,7 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon)
     if (!m_painting || !icon)
         return FALSE;
     m_painting->painter.drawImage(QPoint(x, y), icon->large);
+    m_painting->Drew(QRect(QPoint(x, y), icon->large.deviceIndependentSize().toSize()));
     return TRUE;
 }
 

@@ -7,9 +7,10 @@ WindowPicture::WindowPicture(QWidget* area) : m_area(area) {}
 
 void WindowPicture::Invalidate(const QRect& rect, bool erase)
 {
-    m_invalid += rect.isNull() ? Rect() : rect;
+    const QRect invalid = rect.isNull() ? Rect() : rect;
+    m_invalid += invalid;
     m_erase = m_erase || erase;
-    m_area->update();
+    m_area->update(invalid);
 }
 
 QImage& WindowPicture::Surface()
@@ -50,8 +51,8 @@ QFont WindowPicture::Font() const
     return m_area->font();
 }
 
-void WindowPicture::Show()
+void WindowPicture::Show(const QRegion& drawn)
 {
-    if (!m_showing)
-        m_area->update();
+    if (!m_showing && !drawn.isEmpty())
+        m_area->update(drawn);
 }

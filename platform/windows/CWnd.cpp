@@ -241,8 +241,7 @@ void CWnd::ValidateClientArea()
 {
     // What a repaint that draws nothing does: the invalid part is erased and counts as painted.
     if (WindowPicture* picture = m_private->Picture()) {
-        picture->TakeInvalidRegion();
-        picture->Show();
+        picture->Show(picture->TakeInvalidRegion());
     }
 }
 

@@ -111,6 +111,20 @@ TEST_F(SecretPickerTest, ASlotMissingBelowTheCountYieldsWrong)
     EXPECT_EQ(DrawWith(5 + 5, 1), "g1s6");
 }
 
+TEST_F(SecretPickerTest, AChangeToTheFileDuringTheDrawDoesNotMixItsVersions)
+{
+    GivenCounts(kCounts567);
+    // The file changes between the counts and the word: a bigger first group, words renamed.
+    const CSecretPicker::ScopedDraw draw([this] {
+        WriteBytes(m_home.DictionaryPath(), "[Number]\nWord3=50\n[Word]\nWord35=changed\nWord310=changed\n");
+        return 10;
+    });
+    CString word;
+    ASSERT_TRUE(CSecretPicker::PickFromDictionary(2, word));
+    EXPECT_EQ(word, "g1s6") << "the word the counts read before the change point at";
+    ASSERT_FALSE(CSecretPicker::PickFromDictionary(2, word)) << "the next draw reads the changed file";
+}
+
 TEST_F(SecretPickerTest, TwoDrawsInTheSameSecondYieldTheSameWord)
 {
     GivenCounts({50, 50, 50, 50, 50, 50, 50, 50, 50});

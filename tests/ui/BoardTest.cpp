@@ -4,6 +4,11 @@
 #include "PlayTestFixture.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
 #include <QTest>
 
 #include "FileBytes.h"
@@ -20,6 +25,43 @@ QRect LetterSquare(int row, int column)
 bool HasInk(const BoardPicture& picture, const QRect& square)
 {
     return !picture.IsFilledWith(square, kBoardColour);
+}
+
+// Notes the part of a widget that each of its paint events repaints.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintRecorder() override { m_widget->removeEventFilter(this); }
+
+    QRegion Painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    QRegion m_painted;
+};
+
+// True when a round of the window's events repaints nothing of the widget: what it had to show
+// has been shown.
+bool ShowsNothingNew(QWidget* widget)
+{
+    const PaintRecorder paints(widget);
+    QApplication::processEvents();
+    return paints.Painted().isEmpty();
+}
+
+// What the screen shows of the window, as the windowing system holds it (a grab of the widget
+// would paint it anew).
+QImage OnScreen(QWidget* window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 class BoardTest : public PlayTestFixture {
@@ -151,6 +193,31 @@ TEST_F(BoardTest, TheTypingRowLooksTheSameAfterTheNextRepaint)
         Repaint();
         EXPECT_EQ(BoardPicture(window).Area(typingRow), typed);
         EXPECT_EQ(Field(window, IDC_GUESS)->text(), "wax") << "the repaint keeps the guess field";
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+TEST_F(BoardTest, TypingALetterRepaintsOnlyTheTypingRowAndTheScreenThenShowsTheWholeBoardRight)
+{
+    PlayAgainst("Red", [](QWidget* window) {
+        Guess(window, "pen");
+        QWidget* client = window->findChild<QWidget*>(QStringLiteral("ClientArea"));
+        ASSERT_NE(client, nullptr);
+        QTRY_VERIFY(ShowsNothingNew(client)); // the entered row and the score
+        const QImage before = OnScreen(window);
+        PaintRecorder paints(client);
+        ModalAnswerer::Type(window, "w");
+        QTRY_VERIFY(!paints.Painted().isEmpty());
+        QApplication::processEvents();
+
+        const QRect typingRow(91, 241, 209, 29);
+        EXPECT_EQ(paints.Painted().subtracted(typingRow), QRegion());
+        const QImage after = OnScreen(window);
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_NE(after, before) << "the letter shows";
+        EXPECT_EQ(after, window->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "the screen shows the window's whole picture, the new letter included";
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
     RunProgram();

@@ -9,11 +9,17 @@
 #include "RowName.h"
 #include "resource.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -455,6 +461,82 @@ TEST_F(DeleteWordDlgTest, SeveralWordsCanBeDeletedOneAfterAnotherWithoutReopenin
     dlg.DoModal();
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(StoredIn("Word3"), (std::vector<CString>{"emu"}));
+}
+
+// Twenty thousand distinct words of three to seven letters, some capitalised, in the order they
+// were added.
+std::vector<CString> ManyWords()
+{
+    std::minstd_rand random(2027);
+    std::set<std::string> seen;
+    std::vector<CString> words;
+    while (words.size() < 20000) {
+        std::string word(3 + random() % 5, 'a');
+        for (char& letter : word)
+            letter = static_cast<char>('a' + random() % 26);
+        if (random() % 4 == 0)
+            word[0] = static_cast<char>(word[0] - 'a' + 'A');
+        if (seen.insert(word).second)
+            words.emplace_back(word);
+    }
+    return words;
+}
+
+QString FirstStartingWith(const QStringList& sorted, const QString& start)
+{
+    for (const QString& entry : sorted) {
+        if (entry.startsWith(start, Qt::CaseInsensitive))
+            return entry;
+    }
+    return QString();
+}
+
+TEST_F(DeleteWordDlgTest, ALongListOpensSortedSelectsByTypedLettersScrollsToItsEndAndDeletesTheChosenWord)
+{
+    const std::vector<CString> words = ManyWords();
+    ASSERT_TRUE(CWordDictionary().AddWords(words));
+    QStringList sorted;
+    for (const CString& word : words)
+        sorted << QString::fromLatin1(word.c_str());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    // Letters typed one after another make one search however slowly the test machine runs.
+    const int typingInterval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000);
+
+    CDeleteWordDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog(kDeleteCaption, [&](QWidget* window) {
+        QComboBox* list = WordList(window);
+        ASSERT_EQ(Entries(window), sorted);
+        EXPECT_EQ(list->currentIndex(), -1);
+        for (int presses = 0; presses < 3 && FocusId() != IDC_STORED_WORDS; ++presses)
+            ModalAnswerer::Press(window, Qt::Key_Tab);
+        ASSERT_EQ(FocusId(), IDC_STORED_WORDS);
+        ModalAnswerer::Type(window, "q");
+        EXPECT_EQ(list->currentText(), FirstStartingWith(sorted, "q"));
+        ModalAnswerer::Type(window, "U");
+        EXPECT_EQ(list->currentText(), FirstStartingWith(sorted, "qu"));
+
+        ModalAnswerer::Press(window, Qt::Key_F4);
+        QAbstractItemView* popup = list->view();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_End);
+        QTRY_COMPARE(popup->verticalScrollBar()->value(), popup->verticalScrollBar()->maximum());
+        EXPECT_GT(popup->verticalScrollBar()->maximum(), 0);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        EXPECT_EQ(list->currentText(), sorted.last());
+        Click(window, IDC_DELETE_WORD);
+        EXPECT_EQ(list->count(), sorted.size() - 1);
+        EXPECT_EQ(list->findText(sorted.last(), Qt::MatchFixedString | Qt::MatchCaseSensitive), -1);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+    QApplication::setKeyboardInputInterval(typingInterval);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(CWordDictionary().FindSlot(CString(sorted.last().toLatin1().toStdString())), 0);
+    EXPECT_EQ(CWordDictionary().ListWords().size(), words.size() - 1);
 }
 
 TEST_F(DeleteWordDlgTest, AWordFiledByHandUnderAnotherGroupIsListedButDeleteLeavesItAndItsEntry)

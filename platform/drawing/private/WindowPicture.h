@@ -21,8 +21,8 @@ public:
     bool HasInvalidRegion() const { return !m_invalid.isEmpty(); }
     QRect Rect() const;
     QFont Font() const;
-    // Shows what was drawn on the surface, without asking the window to paint.
-    void Show();
+    // Shows what was drawn on this part of the surface, without asking the window to paint.
+    void Show(const QRegion& drawn);
     // While the area copies the picture to the screen, a drawing needs no further showing.
     void SetShowing(bool showing) { m_showing = showing; }
 

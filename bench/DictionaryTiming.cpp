@@ -1,0 +1,48 @@
+#include "DictionaryTiming.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+void WriteDictionary(const BenchHome& home, const std::string& text)
+{
+    std::ofstream(home.DictionaryPath(), std::ios::binary | std::ios::trunc) << text;
+}
+
+double ReadSeconds(const BenchHome& home)
+{
+    const std::string path = home.DictionaryPath().string();
+    return BestSeconds(7, [&] {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (file < 0 || fstat(file, &info) != 0)
+            std::abort();
+        std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = read(file, bytes.data() + done, bytes.size() - done);
+            if (got <= 0)
+                std::abort();
+            done += static_cast<std::size_t>(got);
+        }
+        close(file);
+    });
+}
+
+void TouchDictionary(const BenchHome& home)
+{
+    if (utimensat(AT_FDCWD, home.DictionaryPath().c_str(), nullptr, 0) != 0)
+        std::abort();
+}
+
+void WaitUntilTrusted()
+{
+    // The game compares a file by content while its times are less than two seconds old.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+}

@@ -1,0 +1,15 @@
+// What the draw's and the windows' benchmarks do to the dictionary of a BenchHome: write it,
+// time one read of it, give it a fresh change time, and wait until its times can be trusted.
+#pragma once
+
+#include "BenchHome.h"
+
+#include <string>
+
+void WriteDictionary(const BenchHome& home, const std::string& text);
+// The seconds of one read of the dictionary's bytes into memory, the best of a few.
+double ReadSeconds(const BenchHome& home);
+// Gives the dictionary a change time of now, as a write by another program would.
+void TouchDictionary(const BenchHome& home);
+// Waits until the dictionary's times are old enough for the game to trust them.
+void WaitUntilTrusted();
