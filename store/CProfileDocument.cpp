@@ -299,17 +299,23 @@ CProfileDocument::KeyLine CProfileDocument::KeyLineOf(Ref line) const
 // The key and decoded value of a line's body, or nothing when the line is no key line.
 std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineIn(std::string_view body, bool mayHoldNul)
 {
-    const std::string_view text = Trim(body);
-    if (text.empty() || text.front() == ';' || text.front() == '[')
-        return std::nullopt;
-    const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
+    return KeyLineSplitAt(body, body.find('='), mayHoldNul);
+}
+
+// As KeyLineIn, the body's first '=' (or npos) already found.
+std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineSplitAt(std::string_view body, std::size_t equals,
+                                                                          bool mayHoldNul)
+{
+    std::size_t start = 0;
+    while (start < body.size() && IsBlank(body[start]))
+        ++start;
+    if (start == body.size() || body[start] == ';' || body[start] == '[' || equals == std::string_view::npos)
         return std::nullopt;
     KeyLine keyLine;
-    keyLine.key = Trim(text.substr(0, equals));
+    keyLine.key = Trim(body.substr(start, equals - start));
     if (keyLine.key.empty() || (mayHoldNul && HasNul(body)))
         return std::nullopt;
-    keyLine.value = Trim(text.substr(equals + 1));
+    keyLine.value = Trim(body.substr(equals + 1));
     if (IsQuoted(keyLine.value))
         keyLine.value = keyLine.value.substr(1, keyLine.value.size() - 2);
     return keyLine;
@@ -465,10 +471,14 @@ void CProfileDocument::ForEachKey(std::string_view section,
         while (at < text.size()) {
             while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
                 ++at;
-            const std::string_view body = LineAt(at);
             const auto line = static_cast<Ref>(at);
+            const std::string_view body = LineAt(at);
             at += body.size();
-            const auto keyLine = KeyLineIn(body, m_hasNul);
+            // The '=' of a key line comes early, and a loop finds it sooner than a call.
+            std::size_t equals = 0;
+            while (equals < body.size() && body[equals] != '=')
+                ++equals;
+            const auto keyLine = KeyLineSplitAt(body, equals < body.size() ? equals : std::string_view::npos, m_hasNul);
             if (!keyLine) {
                 if (SectionNameOf(body))
                     break;
