@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,31 +40,69 @@ bool HasRepeatedLetter(const CString& word)
     return false;
 }
 
+char Folded(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+// A slot number from 1 to the largest int without leading zeros; 0 for any other text.
+int SlotNumber(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > kMaxSlotDigits || digits.front() == '0')
+        return 0;
+    long long slot = 0;
+    for (const char ch : digits) {
+        if (ch < '0' || ch > '9')
+            return 0;
+        slot = slot * 10 + (ch - '0');
+    }
+    return slot > INT_MAX ? 0 : static_cast<int>(slot);
+}
+
 // The slot that a key of section "Word" names in a group: the group key (in any case) followed
-// by a slot number from 1 to the largest int without leading zeros; 0 when it names none.
+// by a slot number; 0 when it names none.
 int SlotIn(std::string_view key, const CString& groupKey)
 {
     const std::size_t prefix = static_cast<std::size_t>(groupKey.GetLength());
-    if (key.size() <= prefix || key.size() > prefix + kMaxSlotDigits || key[prefix] == '0')
+    if (key.size() <= prefix)
         return 0;
     for (std::size_t at = 0; at < prefix; ++at) {
-        if (CString::ToUpper(key[at]) != CString::ToUpper(groupKey[static_cast<int>(at)]))
+        if (Folded(key[at]) != Folded(groupKey[static_cast<int>(at)]))
             return 0;
     }
-    long long slot = 0;
-    for (std::size_t at = prefix; at < key.size(); ++at) {
-        if (key[at] < '0' || key[at] > '9')
-            return 0;
-        slot = slot * 10 + (key[at] - '0');
-    }
-    return slot > INT_MAX ? 0 : static_cast<int>(slot);
+    return SlotNumber(key.substr(prefix));
+}
+
+// The group (an index of kGroupKeys) and slot that a key of section "Word" names.
+struct GroupSlot {
+    int group = -1;
+    int slot = 0;
+};
+
+// Told from the key's own characters, as the group keys differ in their fifth or sixth: "WORD3"
+// then the slot, or "WORD" with a length from 4 to 7 and a repeat flag, then the slot.
+GroupSlot GroupSlotOf(std::string_view key)
+{
+    if (key.size() < 6 || Folded(key[0]) != 'W' || Folded(key[1]) != 'O' || Folded(key[2]) != 'R'
+        || Folded(key[3]) != 'D')
+        return {};
+    const char length = key[4];
+    if (length == '3')
+        return GroupSlot {0, SlotNumber(key.substr(5))};
+    const char repeat = key[5];
+    if (length < '4' || length > '7' || (repeat != '0' && repeat != '1'))
+        return {};
+    return GroupSlot {1 + 2 * (length - '4') + (repeat - '0'), SlotNumber(key.substr(6))};
 }
 
 // A stored value as a read with the dictionary's buffer gives it.
 std::string_view AsRead(std::string_view value)
 {
-    value = value.substr(0, std::min(value.find('\0'), value.size()));
-    return value.substr(0, std::min(value.size(), static_cast<std::size_t>(kWordBufferSize - 1)));
+    const std::size_t most = std::min(value.size(), static_cast<std::size_t>(kWordBufferSize - 1));
+    std::size_t length = 0;
+    while (length < most && value[length] != '\0')
+        ++length;
+    return value.substr(0, length);
 }
 
 template <typename Profile>
@@ -232,16 +271,22 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     const CString groupKey = GroupKeyOf(word);
     const int count = CountOf(file, groupKey);
-    const int first = FirstSlotOf(file, word);
-    if (first == 0)
-        return false;
-    // The slots from the deleted one up to the count that have a key, in slot order.
-    std::vector<std::pair<int, CString>> present {{first, word}};
+    // The slots up to the count that have a key, in slot order, found in one walk; the deleted
+    // word is the first that holds it.
+    std::vector<std::pair<int, CString>> present;
     ForEachSlot(file, groupKey, [&](int slot, std::string_view value) {
-        if (slot > first && slot <= count)
-            present.emplace_back(slot, CString(std::string(AsRead(value))));
+        if (slot <= count) {
+            const std::string_view text = AsRead(value);
+            present.emplace_back(slot, CString(text.data(), static_cast<int>(text.size())));
+        }
     });
-    std::sort(present.begin(), present.end());
+    if (!std::is_sorted(present.begin(), present.end()))
+        std::sort(present.begin(), present.end());
+    const auto match = std::find_if(present.begin(), present.end(),
+                                    [&word](const std::pair<int, CString>& slotted) { return slotted.second == word; });
+    if (match == present.end())
+        return false;
+    present.erase(present.begin(), match);
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
     for (std::size_t at = 0; at < present.size(); ++at) {
         const int slot = present[at].first;
@@ -261,36 +306,60 @@ std::vector<CString> CWordDictionary::ListWords() const
 {
     const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
     int counts[GROUP_COUNT];
-    CString groupKeys[GROUP_COUNT];
+    std::size_t counted = 0;
     for (int index = 0; index < GROUP_COUNT; ++index) {
-        groupKeys[index] = GroupKeyAt(index);
-        counts[index] = CountOf(file, groupKeys[index]);
+        counts[index] = CountOf(file, GroupKeyAt(index));
+        counted += static_cast<std::size_t>(std::max(counts[index], 0));
     }
-    std::vector<std::pair<int, CString>> listed[GROUP_COUNT];
-    // No key names a slot of two groups: the group keys differ before any slot digit.
-    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        for (int index = 0; index < GROUP_COUNT; ++index) {
-            const int slot = SlotIn(key, groupKeys[index]);
-            if (slot == 0)
-                continue;
-            const std::string_view text = AsRead(value);
-            if (slot <= counts[index] && text.size() > 2)
-                listed[index].emplace_back(slot, CString(std::string(text)));
-            return;
-        }
-    });
-    std::size_t total = 0;
-    for (auto& group : listed) {
-        if (!std::is_sorted(group.begin(), group.end()))
-            std::sort(group.begin(), group.end());
-        total += group.size();
-    }
+    // A listed word is the text of a slot within its group's count and of more than two characters.
+    const auto listed = [&counts](std::string_view key, std::string_view value, std::uint64_t& order) {
+        const GroupSlot named = GroupSlotOf(key);
+        if (named.slot == 0 || named.slot > counts[named.group] || AsRead(value).size() <= 2)
+            return false;
+        order = static_cast<std::uint64_t>(named.group) << 32 | static_cast<std::uint64_t>(named.slot);
+        return true;
+    };
+    // Exact for every file this program writes; a count raised by hand is held to the keys present.
     std::vector<CString> words;
-    words.reserve(total);
-    for (auto& group : listed) {
-        for (auto& slotted : group)
-            words.push_back(std::move(slotted.second));
-        group = {};
+    words.reserve(std::min(counted, static_cast<std::size_t>(file.KeyCount(kWordSection))));
+    std::uint64_t last = 0;
+    bool inOrder = true;
+    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
+        std::uint64_t order = 0;
+        if (!listed(key, value, order))
+            return;
+        inOrder = inOrder && order > last;
+        last = order;
+        const std::string_view text = AsRead(value);
+        words.emplace_back(text.data(), static_cast<int>(text.size()));
+    });
+    if (inOrder)
+        return words;
+
+    // A hand-edited file may hold its keys in any order: the list is put in slot order in place.
+    constexpr std::uint32_t kPlaced = UINT32_MAX;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> orders;
+    orders.reserve(words.size());
+    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
+        std::uint64_t order = 0;
+        if (listed(key, value, order))
+            orders.emplace_back(order, static_cast<std::uint32_t>(orders.size()));
+    });
+    std::sort(orders.begin(), orders.end());
+    for (std::size_t start = 0; start < orders.size(); ++start) {
+        if (orders[start].second == kPlaced)
+            continue;
+        CString held = std::move(words[start]);
+        for (std::size_t at = start;;) {
+            const std::size_t from = orders[at].second;
+            orders[at].second = kPlaced;
+            if (from == start) {
+                words[at] = std::move(held);
+                break;
+            }
+            words[at] = std::move(words[from]);
+            at = from;
+        }
     }
     return words;
 }
