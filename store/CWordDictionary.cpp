@@ -222,11 +222,15 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
         added->clear();
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     std::vector<GroupState> groups;
+    std::vector<std::size_t> groupOfWord;
+    groupOfWord.reserve(words.size());
     std::unordered_map<std::string, std::size_t> groupOf;
     for (const CString& word : words) {
         const CString groupKey = GroupKeyOf(word);
-        if (groupOf.emplace(groupKey.str(), groups.size()).second)
+        const auto known = groupOf.emplace(groupKey.str(), groups.size());
+        if (known.second)
             groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
+        groupOfWord.push_back(known.first->second);
     }
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
@@ -240,19 +244,32 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
         }
     });
 
+    // The words go in first and each group's count once after them, in the order in which the
+    // groups took their first word: the file reads as after AddWord word by word.
     CWriteResult refused;
     std::vector<CString> filed;
-    for (const CString& word : words) {
-        GroupState& group = groups[groupOf[GroupKeyOf(word).str()]];
+    std::vector<std::size_t> counted;
+    std::vector<bool> grew(groups.size(), false);
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const CString& word = words[at];
+        GroupState& group = groups[groupOfWord[at]];
         if (!group.texts.insert(word.str()).second)
             continue;
-        if (!FileWord(file, group, word)) {
+        if (group.lastSlot == INT_MAX) {
             if (refused)
                 refused = GroupIsFull(word);
             continue;
         }
+        ++group.lastSlot;
+        file.WriteString(kWordSection, SlotKey(group.key, group.lastSlot), word);
+        if (!grew[groupOfWord[at]]) {
+            grew[groupOfWord[at]] = true;
+            counted.push_back(groupOfWord[at]);
+        }
         filed.push_back(word);
     }
+    for (const std::size_t index : counted)
+        file.WriteString(kNumberSection, groups[index].key, CString(std::to_string(groups[index].lastSlot)));
     const CWriteResult written = file.Commit();
     if (!written)
         return written;
