@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,6 +74,21 @@ int SlotIn(std::string_view key, const CString& groupKey)
     return SlotNumber(key.substr(prefix));
 }
 
+// Moves every word to its place (placeOf is a permutation), one cycle of places at a time.
+void PutInPlace(std::vector<CString>& words, std::vector<std::uint32_t>& placeOf)
+{
+    constexpr std::uint32_t kPlaced = UINT32_MAX;
+    for (std::size_t start = 0; start < words.size(); ++start) {
+        while (placeOf[start] != kPlaced && placeOf[start] != start) {
+            const std::uint32_t place = placeOf[start];
+            std::swap(words[start], words[place]);
+            std::swap(placeOf[start], placeOf[place]);
+            placeOf[place] = kPlaced;
+        }
+        placeOf[start] = kPlaced;
+    }
+}
+
 // The group (an index of kGroupKeys) and slot that a key of section "Word" names.
 struct GroupSlot {
     int group = -1;
@@ -138,6 +154,27 @@ int FirstSlotOf(const Profile& profile, const CString& word)
             first = slot;
     });
     return first;
+}
+
+// The slots of the group up to the count that have a key, in slot order, from the first that
+// holds exactly the word on; empty when none holds it.
+template <typename Profile>
+std::vector<std::pair<int, CString>> FromFirstMatch(const Profile& profile, const CString& groupKey, int count,
+                                                    const CString& word)
+{
+    std::vector<std::pair<int, CString>> present;
+    ForEachSlot(profile, groupKey, [&](int slot, std::string_view value) {
+        if (slot <= count) {
+            const std::string_view text = AsRead(value);
+            present.emplace_back(slot, CString(text.data(), static_cast<int>(text.size())));
+        }
+    });
+    if (!std::is_sorted(present.begin(), present.end()))
+        std::sort(present.begin(), present.end());
+    const auto match = std::find_if(present.begin(), present.end(),
+                                    [&word](const std::pair<int, CString>& slotted) { return slotted.second == word; });
+    present.erase(present.begin(), match);
+    return present;
 }
 
 // A group as a writer sees it: the slot that the next word goes after, and the texts it holds.
@@ -282,34 +319,35 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
 {
     if (written)
         *written = CWriteResult();
-    // Most deletions of a word that is not there need neither the lock nor a write.
-    if (FindSlot(word) == 0)
+    const CString groupKey = GroupKeyOf(word);
+    int count = 0;
+    std::vector<std::pair<int, CString>> moving;
+    // Most deletions of a word that is not there need neither the lock nor a write; and the
+    // transaction's read of a file that did not change since shares this read's bytes and words.
+    std::shared_ptr<const std::string> looked;
+    {
+        const CProfileSnapshot snapshot(CProfileLocation::DICTIONARY_FILE);
+        count = CountOf(snapshot, groupKey);
+        moving = FromFirstMatch(snapshot, groupKey, count, word);
+        looked = snapshot.Bytes();
+    }
+    if (moving.empty())
         return false;
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    const CString groupKey = GroupKeyOf(word);
-    const int count = CountOf(file, groupKey);
-    // The slots up to the count that have a key, in slot order, found in one walk; the deleted
-    // word is the first that holds it.
-    std::vector<std::pair<int, CString>> present;
-    ForEachSlot(file, groupKey, [&](int slot, std::string_view value) {
-        if (slot <= count) {
-            const std::string_view text = AsRead(value);
-            present.emplace_back(slot, CString(text.data(), static_cast<int>(text.size())));
-        }
-    });
-    if (!std::is_sorted(present.begin(), present.end()))
-        std::sort(present.begin(), present.end());
-    const auto match = std::find_if(present.begin(), present.end(),
-                                    [&word](const std::pair<int, CString>& slotted) { return slotted.second == word; });
-    if (match == present.end())
-        return false;
-    present.erase(present.begin(), match);
+    if (file.Bytes() != looked) {
+        looked.reset();
+        count = CountOf(file, groupKey);
+        moving = FromFirstMatch(file, groupKey, count, word);
+        if (moving.empty())
+            return false;
+    }
+    looked.reset();
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
-    for (std::size_t at = 0; at < present.size(); ++at) {
-        const int slot = present[at].first;
+    for (std::size_t at = 0; at < moving.size(); ++at) {
+        const int slot = moving[at].first;
         if (at > 0)
-            file.WriteString(kWordSection, SlotKey(groupKey, slot - 1), present[at].second);
-        if (at + 1 == present.size() || present[at + 1].first != slot + 1)
+            file.WriteString(kWordSection, SlotKey(groupKey, slot - 1), moving[at].second);
+        if (at + 1 == moving.size() || moving[at + 1].first != slot + 1)
             file.WriteString(kWordSection, SlotKey(groupKey, slot), "");
     }
     file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
@@ -337,24 +375,48 @@ std::vector<CString> CWordDictionary::ListWords() const
         return true;
     };
     // Exact for every file this program writes; a count raised by hand is held to the keys present.
+    const std::size_t room = std::min(counted, static_cast<std::size_t>(file.KeyCount(kWordSection)));
     std::vector<CString> words;
-    words.reserve(std::min(counted, static_cast<std::size_t>(file.KeyCount(kWordSection))));
+    words.reserve(room);
+    // A word added later goes to the end of the section, so a group's words may follow another
+    // group's; each group's own words stand in slot order all the same.
+    std::vector<std::uint8_t> groupOf;
+    groupOf.reserve(room);
+    std::size_t inGroup[GROUP_COUNT] = {};
+    std::uint64_t lastOf[GROUP_COUNT] = {};
     std::uint64_t last = 0;
     bool inOrder = true;
+    bool groupsInOrder = true;
     file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
         std::uint64_t order = 0;
         if (!listed(key, value, order))
             return;
+        const auto group = static_cast<std::uint8_t>(order >> 32);
         inOrder = inOrder && order > last;
-        last = order;
+        groupsInOrder = groupsInOrder && order > lastOf[group];
+        last = lastOf[group] = order;
+        ++inGroup[group];
+        groupOf.push_back(group);
         const std::string_view text = AsRead(value);
         words.emplace_back(text.data(), static_cast<int>(text.size()));
     });
     if (inOrder)
         return words;
+    if (groupsInOrder) {
+        // Each word's place: after the words of the groups before its own and of its own group before it.
+        std::size_t next[GROUP_COUNT];
+        for (std::size_t group = 0, start = 0; group < GROUP_COUNT; start += inGroup[group], ++group)
+            next[group] = start;
+        std::vector<std::uint32_t> placeOf(words.size());
+        for (std::size_t at = 0; at < words.size(); ++at)
+            placeOf[at] = static_cast<std::uint32_t>(next[groupOf[at]]++);
+        groupOf = {};
+        PutInPlace(words, placeOf);
+        return words;
+    }
 
     // A hand-edited file may hold its keys in any order: the list is put in slot order in place.
-    constexpr std::uint32_t kPlaced = UINT32_MAX;
+    groupOf = {};
     std::vector<std::pair<std::uint64_t, std::uint32_t>> orders;
     orders.reserve(words.size());
     file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
@@ -363,20 +425,10 @@ std::vector<CString> CWordDictionary::ListWords() const
             orders.emplace_back(order, static_cast<std::uint32_t>(orders.size()));
     });
     std::sort(orders.begin(), orders.end());
-    for (std::size_t start = 0; start < orders.size(); ++start) {
-        if (orders[start].second == kPlaced)
-            continue;
-        CString held = std::move(words[start]);
-        for (std::size_t at = start;;) {
-            const std::size_t from = orders[at].second;
-            orders[at].second = kPlaced;
-            if (from == start) {
-                words[at] = std::move(held);
-                break;
-            }
-            words[at] = std::move(words[from]);
-            at = from;
-        }
-    }
+    std::vector<std::uint32_t> placeOf(words.size());
+    for (std::size_t place = 0; place < orders.size(); ++place)
+        placeOf[orders[place].second] = static_cast<std::uint32_t>(place);
+    orders = {};
+    PutInPlace(words, placeOf);
     return words;
 }
