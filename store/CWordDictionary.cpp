@@ -262,12 +262,16 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
     std::vector<std::size_t> groupOfWord;
     groupOfWord.reserve(words.size());
     std::unordered_map<std::string, std::size_t> groupOf;
+    std::vector<std::size_t> offered;
     for (const CString& word : words) {
         const CString groupKey = GroupKeyOf(word);
         const auto known = groupOf.emplace(groupKey.str(), groups.size());
-        if (known.second)
+        if (known.second) {
             groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
+            offered.push_back(0);
+        }
         groupOfWord.push_back(known.first->second);
+        ++offered[known.first->second];
     }
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
@@ -280,6 +284,8 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
             group.texts.emplace(AsRead(value));
         }
     });
+    for (std::size_t index = 0; index < groups.size(); ++index)
+        groups[index].texts.reserve(groups[index].texts.size() + offered[index]);
 
     // The words go in first and each group's count once after them, in the order in which the
     // groups took their first word: the file reads as after AddWord word by word.
