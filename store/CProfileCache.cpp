@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +17,9 @@ constexpr long long kTimestampGranularityNs = 2'000'000'000LL;
 struct Record {
     struct stat identity {};
     bool complete = true;
+    // The document is what this process itself wrote to the file, whose identity it took from
+    // the new file before renaming it into place.
+    bool ownWrite = false;
     // Holds the file's bytes; handed to a transaction, the record goes with it.
     std::shared_ptr<CProfileDocument> document;
 };
@@ -84,6 +88,28 @@ CProfileCache::FileState StateOfError(int error)
     return error == ENOENT ? CProfileCache::FileState::Missing : CProfileCache::FileState::Unreadable;
 }
 
+// Whether the file from its start holds exactly bytes and nothing more, read piece by piece
+// so that a file found unchanged costs no buffer of its size.
+bool HoldsExactly(int fd, const std::string& bytes)
+{
+    char piece[1 << 16];
+    std::size_t compared = 0;
+    while (true) {
+        const ssize_t got = read(fd, piece, sizeof piece);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            return compared == bytes.size();
+        const auto size = static_cast<std::size_t>(got);
+        if (size > bytes.size() - compared || std::memcmp(piece, bytes.data() + compared, size) != 0)
+            return false;
+        compared += size;
+    }
+}
+
 // Reads the file into its record, parsing it only when its content differs from the record's.
 Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
 {
@@ -97,7 +123,19 @@ Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
     struct stat identity {};
     std::string bytes;
     bool complete = true;
-    const bool ok = fstat(fd, &identity) == 0 && S_ISREG(identity.st_mode) && ReadWhole(fd, identity, bytes, complete);
+    bool ok = fstat(fd, &identity) == 0 && S_ISREG(identity.st_mode);
+    const auto found = Records().find(path);
+    if (ok && found != Records().end() && found->second.complete && found->second.document
+        && static_cast<off_t>(found->second.document->Bytes()->size()) == identity.st_size) {
+        if (HoldsExactly(fd, *found->second.document->Bytes())) {
+            close(fd);
+            found->second.identity = identity;
+            state = CProfileCache::FileState::Present;
+            return &found->second;
+        }
+        ok = lseek(fd, 0, SEEK_SET) == 0;
+    }
+    ok = ok && ReadWhole(fd, identity, bytes, complete);
     close(fd);
     if (!ok) {
         state = CProfileCache::FileState::Unreadable;
@@ -105,6 +143,7 @@ Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
         return nullptr;
     }
     Record& record = Records()[path];
+    record.ownWrite = false;
     if (!record.document || *record.document->Bytes() != bytes) {
         // The old document goes first, so that two of them are never held at once.
         record.document.reset();
@@ -116,8 +155,11 @@ Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
     return &record;
 }
 
-// The record of the file as it is now, or nullptr with the reason in state.
-Record* Current(const std::string& path, CProfileCache::FileState& state)
+// The record of the file as it is now, or nullptr with the reason in state. A file too recent
+// for its times to be trusted is compared by content, unless trustOwnWrite and the record holds
+// what this process wrote: the games and the word tool change the file only under its lock and
+// by a rename, which gives it another identity.
+Record* Current(const std::string& path, CProfileCache::FileState& state, bool trustOwnWrite)
 {
     struct stat now {};
     if (stat(path.c_str(), &now) != 0) {
@@ -126,7 +168,8 @@ Record* Current(const std::string& path, CProfileCache::FileState& state)
         return nullptr;
     }
     const auto found = Records().find(path);
-    if (found != Records().end() && SameIdentity(found->second.identity, now) && !TooRecentToTrust(now)) {
+    if (found != Records().end() && SameIdentity(found->second.identity, now)
+        && ((trustOwnWrite && found->second.ownWrite) || !TooRecentToTrust(now))) {
         state = CProfileCache::FileState::Present;
         return &found->second;
     }
@@ -139,7 +182,7 @@ CProfileCache::Shared CProfileCache::Load(const std::string& path)
 {
     static const std::shared_ptr<const CProfileDocument> empty = std::make_shared<const CProfileDocument>();
     Shared shared;
-    const Record* record = Current(path, shared.state);
+    const Record* record = Current(path, shared.state, false);
     shared.complete = record ? record->complete : true;
     shared.document = record ? record->document : empty;
     return shared;
@@ -148,7 +191,7 @@ CProfileCache::Shared CProfileCache::Load(const std::string& path)
 CProfileCache::Owned CProfileCache::Take(const std::string& path)
 {
     Owned owned;
-    Record* record = Current(path, owned.state);
+    Record* record = Current(path, owned.state, true);
     if (!record) {
         owned.document = std::make_shared<CProfileDocument>();
         return owned;
@@ -171,5 +214,5 @@ void CProfileCache::Remember(const std::string& path, const struct stat& identit
     document->Rebase(std::move(content));
     // A file beyond the limit reads back only in part, as a fresh read would see it.
     if (document->Bytes()->size() <= MAX_FILE_BYTES)
-        Records()[path] = Record {identity, true, std::move(document)};
+        Records()[path] = Record {identity, true, true, std::move(document)};
 }

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool IsBlank(char ch)
@@ -140,6 +144,41 @@ private:
     std::size_t m_lf; // the next '\n' at or after the last search, or the text's size
     std::size_t m_cr;
 };
+
+// A line of text whose lines end at '\n' alone: its body and where its first '=' is (npos when
+// none), found in one pass of sixteen bytes at a time where the processor has SSE2.
+struct ScannedLine {
+    std::string_view body;
+    std::size_t equals = std::string_view::npos;
+};
+
+ScannedLine ScanLine(std::string_view text, std::size_t from)
+{
+    std::size_t at = from;
+    std::size_t equals = std::string_view::npos;
+#if defined(__SSE2__)
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i equalsSign = _mm_set1_epi8('=');
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline)));
+        auto signs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, equalsSign)));
+        if (ends != 0)
+            signs &= (ends & (0u - ends)) - 1; // only those before the line's end
+        if (equals == std::string_view::npos && signs != 0)
+            equals = at + static_cast<std::size_t>(__builtin_ctz(signs)) - from;
+        if (ends != 0) {
+            const std::size_t end = at + static_cast<std::size_t>(__builtin_ctz(ends));
+            return ScannedLine {text.substr(from, end - from), equals};
+        }
+    }
+#endif
+    for (; at < text.size() && text[at] != '\n'; ++at) {
+        if (text[at] == '=' && equals == std::string_view::npos)
+            equals = at - from;
+    }
+    return ScannedLine {text.substr(from, at - from), equals};
+}
 
 void AppendEncoded(std::string& out, std::string_view value)
 {
@@ -299,17 +338,23 @@ CProfileDocument::KeyLine CProfileDocument::KeyLineOf(Ref line) const
 // The key and decoded value of a line's body, or nothing when the line is no key line.
 std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineIn(std::string_view body, bool mayHoldNul)
 {
-    const std::string_view text = Trim(body);
-    if (text.empty() || text.front() == ';' || text.front() == '[')
-        return std::nullopt;
-    const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
+    return KeyLineSplitAt(body, body.find('='), mayHoldNul);
+}
+
+// As KeyLineIn, the body's first '=' (or npos) already found.
+std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineSplitAt(std::string_view body, std::size_t equals,
+                                                                          bool mayHoldNul)
+{
+    std::size_t start = 0;
+    while (start < body.size() && IsBlank(body[start]))
+        ++start;
+    if (start == body.size() || body[start] == ';' || body[start] == '[' || equals == std::string_view::npos)
         return std::nullopt;
     KeyLine keyLine;
-    keyLine.key = Trim(text.substr(0, equals));
+    keyLine.key = Trim(body.substr(start, equals - start));
     if (keyLine.key.empty() || (mayHoldNul && HasNul(body)))
         return std::nullopt;
-    keyLine.value = Trim(text.substr(equals + 1));
+    keyLine.value = Trim(body.substr(equals + 1));
     if (IsQuoted(keyLine.value))
         keyLine.value = keyLine.value.substr(1, keyLine.value.size() - 2);
     return keyLine;
@@ -461,14 +506,24 @@ void CProfileDocument::ForEachKey(std::string_view section,
     const bool check = found.hasRepeatedKeys || found.changedLines > 0;
     if (!(found.header & PATCH)) {
         const std::string_view text(*m_bytes);
+        const bool lfOnly = !m_hasCarriageReturn;
         std::size_t at = found.header + LineAt(found.header).size();
         while (at < text.size()) {
             while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
                 ++at;
-            const std::string_view body = LineAt(at);
             const auto line = static_cast<Ref>(at);
+            std::string_view body;
+            std::size_t equals = std::string_view::npos;
+            if (lfOnly) {
+                const ScannedLine scanned = ScanLine(text, at);
+                body = scanned.body;
+                equals = scanned.equals;
+            } else {
+                body = LineAt(at);
+                equals = body.find('=');
+            }
             at += body.size();
-            const auto keyLine = KeyLineIn(body, m_hasNul);
+            const auto keyLine = KeyLineSplitAt(body, equals, m_hasNul);
             if (!keyLine) {
                 if (SectionNameOf(body))
                     break;
@@ -725,11 +780,27 @@ void CProfileDocument::Rebase(std::string text)
         ParseAfresh(std::move(text));
         return;
     }
+    // The offsets fall into buckets of about one patch each, so that a line's search covers the
+    // few patches of its bucket and not all of them.
+    const std::size_t size = m_bytes->size();
+    unsigned bucketBits = 0;
+    while ((size >> bucketBits) > order.size())
+        ++bucketBits;
+    std::vector<std::uint32_t> firstInBucket((size >> bucketBits) + 2); // patches before the bucket
+    for (std::size_t bucket = 0, before = 0; bucket < firstInBucket.size(); ++bucket) {
+        const std::uint64_t start = 2 * (static_cast<std::uint64_t>(bucket) << bucketBits) + 1;
+        while (before < place.size() && place[before] < start)
+            ++before;
+        firstInBucket[bucket] = static_cast<std::uint32_t>(before);
+    }
     const auto moved = [&](Ref line) -> Ref {
         if (line & PATCH)
             return newStart[line & ~PATCH];
-        const std::size_t before = static_cast<std::size_t>(
-            std::lower_bound(place.begin(), place.end(), 2 * static_cast<std::uint64_t>(line) + 1) - place.begin());
+        const std::uint64_t key = 2 * static_cast<std::uint64_t>(line) + 1;
+        const std::size_t bucket = line >> bucketBits;
+        const auto from = place.begin() + firstInBucket[bucket];
+        const auto to = place.begin() + firstInBucket[bucket + 1];
+        const std::size_t before = static_cast<std::size_t>(std::lower_bound(from, to, key) - place.begin());
         return static_cast<Ref>(line + shift[before]);
     };
     // A section with new lines takes its next new key after the last of them.
@@ -749,6 +820,9 @@ void CProfileDocument::Rebase(std::string text)
         section.changedLines = 0;
         section.lastChangedLine = 0;
     }
+    bool addedLineEnds = false;
+    for (const Patch& patch : m_patches)
+        addedLineEnds = addedLineEnds || patch.isNewLine || patch.lineEndBefore;
     m_patches.clear();
     m_arena.clear();
     m_arenaGarbage = 0;
@@ -758,6 +832,8 @@ void CProfileDocument::Rebase(std::string text)
     const std::string_view bytes(*m_bytes);
     m_endsWithLineEnd = bytes.size() == (bytes.substr(0, kBom.size()) == kBom ? kBom.size() : 0)
         || bytes.back() == '\n' || bytes.back() == '\r';
-    m_hasCarriageReturn = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr;
-    m_hasNul = HasNul(bytes);
+    // The patches' text holds neither line breaks nor NUL bytes, so the new text has a CR or a NUL
+    // only where the old one had (a flag left on where the only one was replaced costs a little
+    // time, never a wrong line), or a CR in the line ends of new lines.
+    m_hasCarriageReturn = m_hasCarriageReturn || (addedLineEnds && m_newline.find('\r') != std::string_view::npos);
 }

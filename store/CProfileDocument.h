@@ -104,6 +104,7 @@ private:
     KeyLine KeyLineOf(Ref line) const;
     // mayHoldNul: a line with a NUL byte is no key line, so look for one.
     static std::optional<KeyLine> KeyLineIn(std::string_view body, bool mayHoldNul);
+    static std::optional<KeyLine> KeyLineSplitAt(std::string_view body, std::size_t equals, bool mayHoldNul);
     std::string_view LineAt(std::size_t offset) const;
     std::string_view SectionName(std::uint32_t index) const;
     std::string_view KeyOf(Ref line) const;

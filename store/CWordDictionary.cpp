@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,31 +41,84 @@ bool HasRepeatedLetter(const CString& word)
     return false;
 }
 
+char Folded(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+// A slot number from 1 to the largest int without leading zeros; 0 for any other text.
+int SlotNumber(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > kMaxSlotDigits || digits.front() == '0')
+        return 0;
+    long long slot = 0;
+    for (const char ch : digits) {
+        if (ch < '0' || ch > '9')
+            return 0;
+        slot = slot * 10 + (ch - '0');
+    }
+    return slot > INT_MAX ? 0 : static_cast<int>(slot);
+}
+
 // The slot that a key of section "Word" names in a group: the group key (in any case) followed
-// by a slot number from 1 to the largest int without leading zeros; 0 when it names none.
+// by a slot number; 0 when it names none.
 int SlotIn(std::string_view key, const CString& groupKey)
 {
     const std::size_t prefix = static_cast<std::size_t>(groupKey.GetLength());
-    if (key.size() <= prefix || key.size() > prefix + kMaxSlotDigits || key[prefix] == '0')
+    if (key.size() <= prefix)
         return 0;
     for (std::size_t at = 0; at < prefix; ++at) {
-        if (CString::ToUpper(key[at]) != CString::ToUpper(groupKey[static_cast<int>(at)]))
+        if (Folded(key[at]) != Folded(groupKey[static_cast<int>(at)]))
             return 0;
     }
-    long long slot = 0;
-    for (std::size_t at = prefix; at < key.size(); ++at) {
-        if (key[at] < '0' || key[at] > '9')
-            return 0;
-        slot = slot * 10 + (key[at] - '0');
+    return SlotNumber(key.substr(prefix));
+}
+
+// Moves every word to its place (placeOf is a permutation), one cycle of places at a time.
+void PutInPlace(std::vector<CString>& words, std::vector<std::uint32_t>& placeOf)
+{
+    constexpr std::uint32_t kPlaced = UINT32_MAX;
+    for (std::size_t start = 0; start < words.size(); ++start) {
+        while (placeOf[start] != kPlaced && placeOf[start] != start) {
+            const std::uint32_t place = placeOf[start];
+            std::swap(words[start], words[place]);
+            std::swap(placeOf[start], placeOf[place]);
+            placeOf[place] = kPlaced;
+        }
+        placeOf[start] = kPlaced;
     }
-    return slot > INT_MAX ? 0 : static_cast<int>(slot);
+}
+
+// The group (an index of kGroupKeys) and slot that a key of section "Word" names.
+struct GroupSlot {
+    int group = -1;
+    int slot = 0;
+};
+
+// Told from the key's own characters, as the group keys differ in their fifth or sixth: "WORD3"
+// then the slot, or "WORD" with a length from 4 to 7 and a repeat flag, then the slot.
+GroupSlot GroupSlotOf(std::string_view key)
+{
+    if (key.size() < 6 || Folded(key[0]) != 'W' || Folded(key[1]) != 'O' || Folded(key[2]) != 'R'
+        || Folded(key[3]) != 'D')
+        return {};
+    const char length = key[4];
+    if (length == '3')
+        return GroupSlot {0, SlotNumber(key.substr(5))};
+    const char repeat = key[5];
+    if (length < '4' || length > '7' || (repeat != '0' && repeat != '1'))
+        return {};
+    return GroupSlot {1 + 2 * (length - '4') + (repeat - '0'), SlotNumber(key.substr(6))};
 }
 
 // A stored value as a read with the dictionary's buffer gives it.
 std::string_view AsRead(std::string_view value)
 {
-    value = value.substr(0, std::min(value.find('\0'), value.size()));
-    return value.substr(0, std::min(value.size(), static_cast<std::size_t>(kWordBufferSize - 1)));
+    const std::size_t most = std::min(value.size(), static_cast<std::size_t>(kWordBufferSize - 1));
+    std::size_t length = 0;
+    while (length < most && value[length] != '\0')
+        ++length;
+    return value.substr(0, length);
 }
 
 template <typename Profile>
@@ -99,6 +154,27 @@ int FirstSlotOf(const Profile& profile, const CString& word)
             first = slot;
     });
     return first;
+}
+
+// The slots of the group up to the count that have a key, in slot order, from the first that
+// holds exactly the word on; empty when none holds it.
+template <typename Profile>
+std::vector<std::pair<int, CString>> FromFirstMatch(const Profile& profile, const CString& groupKey, int count,
+                                                    const CString& word)
+{
+    std::vector<std::pair<int, CString>> present;
+    ForEachSlot(profile, groupKey, [&](int slot, std::string_view value) {
+        if (slot <= count) {
+            const std::string_view text = AsRead(value);
+            present.emplace_back(slot, CString(text.data(), static_cast<int>(text.size())));
+        }
+    });
+    if (!std::is_sorted(present.begin(), present.end()))
+        std::sort(present.begin(), present.end());
+    const auto match = std::find_if(present.begin(), present.end(),
+                                    [&word](const std::pair<int, CString>& slotted) { return slotted.second == word; });
+    present.erase(present.begin(), match);
+    return present;
 }
 
 // A group as a writer sees it: the slot that the next word goes after, and the texts it holds.
@@ -183,11 +259,19 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
         added->clear();
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     std::vector<GroupState> groups;
+    std::vector<std::size_t> groupOfWord;
+    groupOfWord.reserve(words.size());
     std::unordered_map<std::string, std::size_t> groupOf;
+    std::vector<std::size_t> offered;
     for (const CString& word : words) {
         const CString groupKey = GroupKeyOf(word);
-        if (groupOf.emplace(groupKey.str(), groups.size()).second)
+        const auto known = groupOf.emplace(groupKey.str(), groups.size());
+        if (known.second) {
             groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
+            offered.push_back(0);
+        }
+        groupOfWord.push_back(known.first->second);
+        ++offered[known.first->second];
     }
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
@@ -200,20 +284,35 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
             group.texts.emplace(AsRead(value));
         }
     });
+    for (std::size_t index = 0; index < groups.size(); ++index)
+        groups[index].texts.reserve(groups[index].texts.size() + offered[index]);
 
+    // The words go in first and each group's count once after them, in the order in which the
+    // groups took their first word: the file reads as after AddWord word by word.
     CWriteResult refused;
     std::vector<CString> filed;
-    for (const CString& word : words) {
-        GroupState& group = groups[groupOf[GroupKeyOf(word).str()]];
+    std::vector<std::size_t> counted;
+    std::vector<bool> grew(groups.size(), false);
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const CString& word = words[at];
+        GroupState& group = groups[groupOfWord[at]];
         if (!group.texts.insert(word.str()).second)
             continue;
-        if (!FileWord(file, group, word)) {
+        if (group.lastSlot == INT_MAX) {
             if (refused)
                 refused = GroupIsFull(word);
             continue;
         }
+        ++group.lastSlot;
+        file.WriteString(kWordSection, SlotKey(group.key, group.lastSlot), word);
+        if (!grew[groupOfWord[at]]) {
+            grew[groupOfWord[at]] = true;
+            counted.push_back(groupOfWord[at]);
+        }
         filed.push_back(word);
     }
+    for (const std::size_t index : counted)
+        file.WriteString(kNumberSection, groups[index].key, CString(std::to_string(groups[index].lastSlot)));
     const CWriteResult written = file.Commit();
     if (!written)
         return written;
@@ -226,28 +325,35 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
 {
     if (written)
         *written = CWriteResult();
-    // Most deletions of a word that is not there need neither the lock nor a write.
-    if (FindSlot(word) == 0)
+    const CString groupKey = GroupKeyOf(word);
+    int count = 0;
+    std::vector<std::pair<int, CString>> moving;
+    // Most deletions of a word that is not there need neither the lock nor a write; and the
+    // transaction's read of a file that did not change since shares this read's bytes and words.
+    std::shared_ptr<const std::string> looked;
+    {
+        const CProfileSnapshot snapshot(CProfileLocation::DICTIONARY_FILE);
+        count = CountOf(snapshot, groupKey);
+        moving = FromFirstMatch(snapshot, groupKey, count, word);
+        looked = snapshot.Bytes();
+    }
+    if (moving.empty())
         return false;
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    const CString groupKey = GroupKeyOf(word);
-    const int count = CountOf(file, groupKey);
-    const int first = FirstSlotOf(file, word);
-    if (first == 0)
-        return false;
-    // The slots from the deleted one up to the count that have a key, in slot order.
-    std::vector<std::pair<int, CString>> present {{first, word}};
-    ForEachSlot(file, groupKey, [&](int slot, std::string_view value) {
-        if (slot > first && slot <= count)
-            present.emplace_back(slot, CString(std::string(AsRead(value))));
-    });
-    std::sort(present.begin(), present.end());
+    if (file.Bytes() != looked) {
+        looked.reset();
+        count = CountOf(file, groupKey);
+        moving = FromFirstMatch(file, groupKey, count, word);
+        if (moving.empty())
+            return false;
+    }
+    looked.reset();
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
-    for (std::size_t at = 0; at < present.size(); ++at) {
-        const int slot = present[at].first;
+    for (std::size_t at = 0; at < moving.size(); ++at) {
+        const int slot = moving[at].first;
         if (at > 0)
-            file.WriteString(kWordSection, SlotKey(groupKey, slot - 1), present[at].second);
-        if (at + 1 == present.size() || present[at + 1].first != slot + 1)
+            file.WriteString(kWordSection, SlotKey(groupKey, slot - 1), moving[at].second);
+        if (at + 1 == moving.size() || moving[at + 1].first != slot + 1)
             file.WriteString(kWordSection, SlotKey(groupKey, slot), "");
     }
     file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
@@ -261,37 +367,75 @@ std::vector<CString> CWordDictionary::ListWords() const
 {
     const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
     int counts[GROUP_COUNT];
-    CString groupKeys[GROUP_COUNT];
+    std::size_t counted = 0;
     for (int index = 0; index < GROUP_COUNT; ++index) {
-        groupKeys[index] = GroupKeyAt(index);
-        counts[index] = CountOf(file, groupKeys[index]);
+        counts[index] = CountOf(file, GroupKeyAt(index));
+        counted += static_cast<std::size_t>(std::max(counts[index], 0));
     }
-    std::vector<std::pair<int, CString>> listed[GROUP_COUNT];
-    // No key names a slot of two groups: the group keys differ before any slot digit.
-    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        for (int index = 0; index < GROUP_COUNT; ++index) {
-            const int slot = SlotIn(key, groupKeys[index]);
-            if (slot == 0)
-                continue;
-            const std::string_view text = AsRead(value);
-            if (slot <= counts[index] && text.size() > 2)
-                listed[index].emplace_back(slot, CString(std::string(text)));
-            return;
-        }
-    });
-    std::size_t total = 0;
-    for (auto& group : listed) {
-        if (!std::is_sorted(group.begin(), group.end()))
-            std::sort(group.begin(), group.end());
-        total += group.size();
-    }
+    // A listed word is the text of a slot within its group's count and of more than two characters.
+    const auto listed = [&counts](std::string_view key, std::string_view value, std::uint64_t& order) {
+        const GroupSlot named = GroupSlotOf(key);
+        if (named.slot == 0 || named.slot > counts[named.group] || AsRead(value).size() <= 2)
+            return false;
+        order = static_cast<std::uint64_t>(named.group) << 32 | static_cast<std::uint64_t>(named.slot);
+        return true;
+    };
+    // Exact for every file this program writes; a count raised by hand is held to the keys present.
+    const std::size_t room = std::min(counted, static_cast<std::size_t>(file.KeyCount(kWordSection)));
     std::vector<CString> words;
-    words.reserve(total);
-    for (auto& group : listed) {
-        for (auto& slotted : group)
-            words.push_back(std::move(slotted.second));
-        group = {};
+    words.reserve(room);
+    // A word added later goes to the end of the section, so a group's words may follow another
+    // group's; each group's own words stand in slot order all the same.
+    std::vector<std::uint8_t> groupOf;
+    groupOf.reserve(room);
+    std::size_t inGroup[GROUP_COUNT] = {};
+    std::uint64_t lastOf[GROUP_COUNT] = {};
+    std::uint64_t last = 0;
+    bool inOrder = true;
+    bool groupsInOrder = true;
+    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
+        std::uint64_t order = 0;
+        if (!listed(key, value, order))
+            return;
+        const auto group = static_cast<std::uint8_t>(order >> 32);
+        inOrder = inOrder && order > last;
+        groupsInOrder = groupsInOrder && order > lastOf[group];
+        last = lastOf[group] = order;
+        ++inGroup[group];
+        groupOf.push_back(group);
+        const std::string_view text = AsRead(value);
+        words.emplace_back(text.data(), static_cast<int>(text.size()));
+    });
+    if (inOrder)
+        return words;
+    if (groupsInOrder) {
+        // Each word's place: after the words of the groups before its own and of its own group before it.
+        std::size_t next[GROUP_COUNT];
+        for (std::size_t group = 0, start = 0; group < GROUP_COUNT; start += inGroup[group], ++group)
+            next[group] = start;
+        std::vector<std::uint32_t> placeOf(words.size());
+        for (std::size_t at = 0; at < words.size(); ++at)
+            placeOf[at] = static_cast<std::uint32_t>(next[groupOf[at]]++);
+        groupOf = {};
+        PutInPlace(words, placeOf);
+        return words;
     }
+
+    // A hand-edited file may hold its keys in any order: the list is put in slot order in place.
+    groupOf = {};
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> orders;
+    orders.reserve(words.size());
+    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
+        std::uint64_t order = 0;
+        if (listed(key, value, order))
+            orders.emplace_back(order, static_cast<std::uint32_t>(orders.size()));
+    });
+    std::sort(orders.begin(), orders.end());
+    std::vector<std::uint32_t> placeOf(words.size());
+    for (std::size_t place = 0; place < orders.size(); ++place)
+        placeOf[orders[place].second] = static_cast<std::uint32_t>(place);
+    orders = {};
+    PutInPlace(words, placeOf);
     return words;
 }
 

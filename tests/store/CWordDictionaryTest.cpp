@@ -302,3 +302,13 @@ TEST_F(WordDictionaryTest, AddingManyWordsOnAFullDiskFilesNoneAndSaysWhy)
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(m_dictionary.FindSlot("dog"), 0);
 }
+
+TEST_F(WordDictionaryTest, ListingAFileWithItsKeysInAnyOrderGivesGroupsInIndexOrderAndSlotsAscending)
+{
+    // Groups interleaved as words added later leave them, and one group's slots shuffled by hand.
+    Given("[Number]\nWORD3=3\nWORD40=2\nWORD50=2\n[Word]\nWORD501=plums\nWORD402=Ship\nWORD33=owl\n"
+          "WORD401=Tram\nWORD31=cat\nWORD502=zebra\nWORD32=emu\n");
+    EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "emu", "owl", "Tram", "Ship", "plums", "zebra"}));
+    Given("[Number]\nWORD3=2\nWORD40=1\n[Word]\nWORD401=Tram\nWORD31=cat\nWORD32=emu\n");
+    EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "emu", "Tram"}));
+}
