@@ -393,18 +393,19 @@ std::vector<CString> CWordDictionary::ListWords() const
     std::uint64_t last = 0;
     bool inOrder = true;
     bool groupsInOrder = true;
-    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        std::uint64_t order = 0;
-        if (!listed(key, value, order))
-            return;
-        const auto group = static_cast<std::uint8_t>(order >> 32);
-        inOrder = inOrder && order > last;
-        groupsInOrder = groupsInOrder && order > lastOf[group];
-        last = lastOf[group] = order;
-        ++inGroup[group];
-        groupOf.push_back(group);
-        const std::string_view text = AsRead(value);
-        words.emplace_back(text.data(), static_cast<int>(text.size()));
+    file.ForEachKeyRun(kWordSection, [&](const CProfileDocument::KeyValue* run, std::size_t count) {
+        for (const CProfileDocument::KeyValue* line = run; line != run + count; ++line) {
+            std::uint64_t order = 0;
+            if (!listed(line->key, line->value, order))
+                continue;
+            const auto group = static_cast<std::uint8_t>(order >> 32);
+            inOrder = inOrder && order > last;
+            groupsInOrder = groupsInOrder && order > lastOf[group];
+            last = lastOf[group] = order;
+            ++inGroup[group];
+            groupOf.push_back(group);
+            words.emplace_back(AsRead(line->value));
+        }
     });
     if (inOrder)
         return words;
