@@ -5,6 +5,7 @@
 #include "CProfileTransaction.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <memory>
 #include <cstdint>
@@ -29,6 +30,29 @@ CString SlotKey(const CString& groupKey, int slot)
 {
     return groupKey + CString(std::to_string(slot));
 }
+
+// The keys of one group's slots spelt in one buffer, for a writer that names many of them.
+class SlotKeyText {
+public:
+    explicit SlotKeyText(const CString& groupKey) : m_prefix(static_cast<std::size_t>(groupKey.GetLength()))
+    {
+        m_text.reserve(m_prefix + kMaxSlotDigits);
+        m_text = groupKey.str();
+    }
+
+    const char* Of(int slot)
+    {
+        char digits[kMaxSlotDigits + 1];
+        const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+        m_text.resize(m_prefix);
+        m_text.append(digits, end);
+        return m_text.c_str();
+    }
+
+private:
+    std::size_t m_prefix;
+    std::string m_text;
+};
 
 bool HasRepeatedLetter(const CString& word)
 {
@@ -137,9 +161,11 @@ CString WordAt(const Profile& profile, const CString& groupKey, int slot, const 
 template <typename Profile, typename Visit>
 void ForEachSlot(const Profile& profile, const CString& groupKey, Visit visit)
 {
-    profile.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        if (const int slot = SlotIn(key, groupKey))
-            visit(slot, value);
+    profile.ForEachKeyRun(kWordSection, [&](const CProfileDocument::KeyValue* run, std::size_t count) {
+        for (const CProfileDocument::KeyValue* line = run; line != run + count; ++line) {
+            if (const int slot = SlotIn(line->key, groupKey))
+                visit(slot, line->value);
+        }
     });
 }
 
@@ -349,12 +375,13 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
     }
     looked.reset();
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
+    SlotKeyText slotKey(groupKey);
     for (std::size_t at = 0; at < moving.size(); ++at) {
         const int slot = moving[at].first;
         if (at > 0)
-            file.WriteString(kWordSection, SlotKey(groupKey, slot - 1), moving[at].second);
+            file.WriteString(kWordSection, slotKey.Of(slot - 1), moving[at].second);
         if (at + 1 == moving.size() || moving[at + 1].first != slot + 1)
-            file.WriteString(kWordSection, SlotKey(groupKey, slot), "");
+            file.WriteString(kWordSection, slotKey.Of(slot), "");
     }
     file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
     const CWriteResult result = file.Commit();
