@@ -287,18 +287,30 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
     std::vector<GroupState> groups;
     std::vector<std::size_t> groupOfWord;
     groupOfWord.reserve(words.size());
-    std::unordered_map<std::string, std::size_t> groupOf;
+    // A group key follows from a word's length and whether it repeats a letter alone.
+    std::unordered_map<long long, std::size_t> groupOf;
     std::vector<std::size_t> offered;
     for (const CString& word : words) {
-        const CString groupKey = GroupKeyOf(word);
-        const auto known = groupOf.emplace(groupKey.str(), groups.size());
+        const long long shape = static_cast<long long>(word.GetLength()) * 2 + (HasRepeatedLetter(word) ? 1 : 0);
+        const auto known = groupOf.emplace(shape, groups.size());
         if (known.second) {
-            groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
-            offered.push_back(0);
+            // Two shapes may share a key: three-letter words go to one group either way.
+            const CString groupKey = GroupKeyOf(word);
+            const auto same = std::find_if(groups.begin(), groups.end(),
+                                           [&groupKey](const GroupState& group) { return group.key == groupKey; });
+            known.first->second = static_cast<std::size_t>(same - groups.begin());
+            if (same == groups.end()) {
+                groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
+                offered.push_back(0);
+            }
         }
         groupOfWord.push_back(known.first->second);
         ++offered[known.first->second];
     }
+    std::vector<SlotKeyText> slotKeys;
+    slotKeys.reserve(groups.size());
+    for (const GroupState& group : groups)
+        slotKeys.emplace_back(group.key);
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
     file.ForEachKey(kWordSection, [&groups](std::string_view key, std::string_view value) {
@@ -330,7 +342,7 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
             continue;
         }
         ++group.lastSlot;
-        file.WriteString(kWordSection, SlotKey(group.key, group.lastSlot), word);
+        file.WriteString(kWordSection, slotKeys[groupOfWord[at]].Of(group.lastSlot), word);
         if (!grew[groupOfWord[at]]) {
             grew[groupOfWord[at]] = true;
             counted.push_back(groupOfWord[at]);
