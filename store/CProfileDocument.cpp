@@ -497,9 +497,28 @@ int CProfileDocument::KeyCount(std::string_view section) const
 void CProfileDocument::ForEachKey(std::string_view section,
                                   const std::function<void(std::string_view key, std::string_view value)>& visit) const
 {
+    ForEachKeyRun(section, [&visit](const KeyValue* run, std::size_t count) {
+        for (std::size_t at = 0; at < count; ++at)
+            visit(run[at].key, run[at].value);
+    });
+}
+
+void CProfileDocument::ForEachKeyRun(std::string_view section,
+                                     const std::function<void(const KeyValue* run, std::size_t count)>& visit) const
+{
     const auto index = SectionIndexOf(Trim(section));
     if (!index)
         return;
+    constexpr std::size_t kRunLength = 256;
+    KeyValue run[kRunLength];
+    std::size_t filled = 0;
+    const auto give = [&](std::string_view key, std::string_view value) {
+        run[filled++] = KeyValue {key, value};
+        if (filled == kRunLength) {
+            visit(run, filled);
+            filled = 0;
+        }
+    };
     const Section& found = m_sections[*index];
     // Every key line of a section that repeats no key and has no changed line is its key's first;
     // otherwise each is asked of the index, which may give a changed line in its place.
@@ -530,14 +549,14 @@ void CProfileDocument::ForEachKey(std::string_view section,
                 continue;
             }
             if (!check) {
-                visit(keyLine->key, keyLine->value);
+                give(keyLine->key, keyLine->value);
                 continue;
             }
             const Ref first = FindKey(found, keyLine->key, HashOf(keyLine->key));
             if (first == line)
-                visit(keyLine->key, keyLine->value);
+                give(keyLine->key, keyLine->value);
             else if ((first & PATCH) && m_patches[first & ~PATCH].at == line)
-                visit(keyLine->key, KeyLineOf(first).value);
+                give(keyLine->key, KeyLineOf(first).value);
         }
     }
     // Keys added since the document was read follow, in the order they came.
@@ -545,9 +564,11 @@ void CProfileDocument::ForEachKey(std::string_view section,
         const Patch& added = m_patches[patch];
         if (added.section == *index && added.isNewLine && (PATCH | patch) != found.header) {
             const KeyLine keyLine = KeyLineOf(PATCH | patch);
-            visit(keyLine.key, keyLine.value);
+            give(keyLine.key, keyLine.value);
         }
     }
+    if (filled > 0)
+        visit(run, filled);
 }
 
 bool CProfileDocument::IsWritableSectionName(std::string_view name)

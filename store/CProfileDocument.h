@@ -40,6 +40,15 @@ public:
     // value, in file order.
     void ForEachKey(std::string_view section,
                     const std::function<void(std::string_view key, std::string_view value)>& visit) const;
+    // A key and its decoded value.
+    struct KeyValue {
+        std::string_view key;
+        std::string_view value;
+    };
+    // As ForEachKey, the keys handed over a run at a time: one call for many keys keeps a long
+    // walk's cost in the walk.
+    void ForEachKeyRun(std::string_view section,
+                       const std::function<void(const KeyValue* run, std::size_t count)>& visit) const;
 
     // Stores the value (cut at its first line break); refuses names that would change the file's layout.
     Edit Set(std::string_view section, std::string_view key, std::string_view value);

@@ -36,3 +36,10 @@ void CProfileSnapshot::ForEachKey(const char* section,
     if (section)
         m_document->ForEachKey(section, visit);
 }
+
+void CProfileSnapshot::ForEachKeyRun(const char* section,
+                                     const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const
+{
+    if (section)
+        m_document->ForEachKeyRun(section, visit);
+}

@@ -18,6 +18,9 @@ public:
     int KeyCount(const char* section) const;
     // As CProfileDocument::ForEachKey.
     void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
+    // As CProfileDocument::ForEachKeyRun.
+    void ForEachKeyRun(const char* section,
+                       const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
     // The bytes read; two reads of a file that did not change in between share them.
     const std::shared_ptr<const std::string>& Bytes() const { return m_document->Bytes(); }
 

@@ -72,6 +72,13 @@ void CProfileTransaction::ForEachKey(const char* section,
         m_document->ForEachKey(section, visit);
 }
 
+void CProfileTransaction::ForEachKeyRun(const char* section,
+                                        const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const
+{
+    if (section)
+        m_document->ForEachKeyRun(section, visit);
+}
+
 void CProfileTransaction::WriteString(const char* section, const char* key, const char* value)
 {
     if (!m_writable)

@@ -28,6 +28,9 @@ public:
     int KeyCount(const char* section) const;
     // As CProfileDocument::ForEachKey.
     void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
+    // As CProfileDocument::ForEachKeyRun.
+    void ForEachKeyRun(const char* section,
+                       const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
     // The bytes read from the file, before any write; shared with a snapshot of the same content.
     const std::shared_ptr<const std::string>& Bytes() const { return m_document->Bytes(); }
     // The same rules as CProfileFile::WriteString; nothing is written yet.

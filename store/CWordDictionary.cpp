@@ -5,6 +5,7 @@
 #include "CProfileTransaction.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <memory>
 #include <cstdint>
@@ -29,6 +30,29 @@ CString SlotKey(const CString& groupKey, int slot)
 {
     return groupKey + CString(std::to_string(slot));
 }
+
+// The keys of one group's slots spelt in one buffer, for a writer that names many of them.
+class SlotKeyText {
+public:
+    explicit SlotKeyText(const CString& groupKey) : m_prefix(static_cast<std::size_t>(groupKey.GetLength()))
+    {
+        m_text.reserve(m_prefix + kMaxSlotDigits);
+        m_text = groupKey.str();
+    }
+
+    const char* Of(int slot)
+    {
+        char digits[kMaxSlotDigits + 1];
+        const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+        m_text.resize(m_prefix);
+        m_text.append(digits, end);
+        return m_text.c_str();
+    }
+
+private:
+    std::size_t m_prefix;
+    std::string m_text;
+};
 
 bool HasRepeatedLetter(const CString& word)
 {
@@ -137,9 +161,11 @@ CString WordAt(const Profile& profile, const CString& groupKey, int slot, const 
 template <typename Profile, typename Visit>
 void ForEachSlot(const Profile& profile, const CString& groupKey, Visit visit)
 {
-    profile.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        if (const int slot = SlotIn(key, groupKey))
-            visit(slot, value);
+    profile.ForEachKeyRun(kWordSection, [&](const CProfileDocument::KeyValue* run, std::size_t count) {
+        for (const CProfileDocument::KeyValue* line = run; line != run + count; ++line) {
+            if (const int slot = SlotIn(line->key, groupKey))
+                visit(slot, line->value);
+        }
     });
 }
 
@@ -261,18 +287,30 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
     std::vector<GroupState> groups;
     std::vector<std::size_t> groupOfWord;
     groupOfWord.reserve(words.size());
-    std::unordered_map<std::string, std::size_t> groupOf;
+    // A group key follows from a word's length and whether it repeats a letter alone.
+    std::unordered_map<long long, std::size_t> groupOf;
     std::vector<std::size_t> offered;
     for (const CString& word : words) {
-        const CString groupKey = GroupKeyOf(word);
-        const auto known = groupOf.emplace(groupKey.str(), groups.size());
+        const long long shape = static_cast<long long>(word.GetLength()) * 2 + (HasRepeatedLetter(word) ? 1 : 0);
+        const auto known = groupOf.emplace(shape, groups.size());
         if (known.second) {
-            groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
-            offered.push_back(0);
+            // Two shapes may share a key: three-letter words go to one group either way.
+            const CString groupKey = GroupKeyOf(word);
+            const auto same = std::find_if(groups.begin(), groups.end(),
+                                           [&groupKey](const GroupState& group) { return group.key == groupKey; });
+            known.first->second = static_cast<std::size_t>(same - groups.begin());
+            if (same == groups.end()) {
+                groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
+                offered.push_back(0);
+            }
         }
         groupOfWord.push_back(known.first->second);
         ++offered[known.first->second];
     }
+    std::vector<SlotKeyText> slotKeys;
+    slotKeys.reserve(groups.size());
+    for (const GroupState& group : groups)
+        slotKeys.emplace_back(group.key);
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
     file.ForEachKey(kWordSection, [&groups](std::string_view key, std::string_view value) {
@@ -304,7 +342,7 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
             continue;
         }
         ++group.lastSlot;
-        file.WriteString(kWordSection, SlotKey(group.key, group.lastSlot), word);
+        file.WriteString(kWordSection, slotKeys[groupOfWord[at]].Of(group.lastSlot), word);
         if (!grew[groupOfWord[at]]) {
             grew[groupOfWord[at]] = true;
             counted.push_back(groupOfWord[at]);
@@ -349,12 +387,13 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
     }
     looked.reset();
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
+    SlotKeyText slotKey(groupKey);
     for (std::size_t at = 0; at < moving.size(); ++at) {
         const int slot = moving[at].first;
         if (at > 0)
-            file.WriteString(kWordSection, SlotKey(groupKey, slot - 1), moving[at].second);
+            file.WriteString(kWordSection, slotKey.Of(slot - 1), moving[at].second);
         if (at + 1 == moving.size() || moving[at + 1].first != slot + 1)
-            file.WriteString(kWordSection, SlotKey(groupKey, slot), "");
+            file.WriteString(kWordSection, slotKey.Of(slot), "");
     }
     file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
     const CWriteResult result = file.Commit();
@@ -393,18 +432,19 @@ std::vector<CString> CWordDictionary::ListWords() const
     std::uint64_t last = 0;
     bool inOrder = true;
     bool groupsInOrder = true;
-    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        std::uint64_t order = 0;
-        if (!listed(key, value, order))
-            return;
-        const auto group = static_cast<std::uint8_t>(order >> 32);
-        inOrder = inOrder && order > last;
-        groupsInOrder = groupsInOrder && order > lastOf[group];
-        last = lastOf[group] = order;
-        ++inGroup[group];
-        groupOf.push_back(group);
-        const std::string_view text = AsRead(value);
-        words.emplace_back(text.data(), static_cast<int>(text.size()));
+    file.ForEachKeyRun(kWordSection, [&](const CProfileDocument::KeyValue* run, std::size_t count) {
+        for (const CProfileDocument::KeyValue* line = run; line != run + count; ++line) {
+            std::uint64_t order = 0;
+            if (!listed(line->key, line->value, order))
+                continue;
+            const auto group = static_cast<std::uint8_t>(order >> 32);
+            inOrder = inOrder && order > last;
+            groupsInOrder = groupsInOrder && order > lastOf[group];
+            last = lastOf[group] = order;
+            ++inGroup[group];
+            groupOf.push_back(group);
+            words.emplace_back(AsRead(line->value));
+        }
     });
     if (inOrder)
         return words;

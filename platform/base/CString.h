@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class CString {
 public:
@@ -11,6 +12,8 @@ public:
     CString(const char* text, int length);
     CString(const std::string& text);
     CString(char ch, int repeat = 1);
+    // Inline, for callers that make many strings from text they already hold.
+    explicit CString(std::string_view text) : m_text(text) {}
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }

@@ -99,6 +99,33 @@ TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedVa
     EXPECT_EQ(KeysOf(document, "new"), (Pairs {{"b", "2"}, {"a", "1"}}));
 }
 
+// A walk in runs hands over the same keys in the same order as one key at a time, across many
+// runs, a repeated key, a changed line and new keys after the section's last.
+TEST(CProfileDocumentTest, ForEachKeyRunGivesWhatForEachKeyGives)
+{
+    std::string text = "[W]\n";
+    for (int key = 0; key < 1000; ++key)
+        text += "k" + std::to_string(key) + "=v" + std::to_string(key) + "\n";
+    text += "k7=again\n[Other]\nx=1\n";
+    CProfileDocument document(text);
+    document.Set("W", "k300", "changed");
+    document.Set("W", "new", "1");
+    Pairs inRuns;
+    std::size_t runs = 0;
+    document.ForEachKeyRun("w", [&](const CProfileDocument::KeyValue* run, std::size_t count) {
+        ++runs;
+        for (std::size_t at = 0; at < count; ++at)
+            inRuns.emplace_back(std::string(run[at].key), std::string(run[at].value));
+    });
+    const Pairs oneByOne = KeysOf(document, "W");
+    ASSERT_EQ(oneByOne.size(), 1001u);
+    EXPECT_EQ(oneByOne[300], (std::pair<std::string, std::string> {"k300", "changed"}));
+    EXPECT_EQ(oneByOne.back(), (std::pair<std::string, std::string> {"new", "1"}));
+    EXPECT_EQ(inRuns, oneByOne);
+    EXPECT_GT(runs, 1u);
+    document.ForEachKeyRun("Missing", [&](const CProfileDocument::KeyValue*, std::size_t) { ADD_FAILURE(); });
+}
+
 TEST(CProfileDocumentTest, KeysReadOneAfterAnotherGiveWhatEachReadAloneGives)
 {
     struct Case {
