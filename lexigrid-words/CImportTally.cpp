@@ -1,5 +1,6 @@
 #include "CImportTally.h"
 
+#include "CGameState.h"
 #include "CWordRule.h"
 
 #include <algorithm>
@@ -63,9 +64,11 @@ CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals) {}
 
 void CImportTally::Expect(std::uint64_t bytes)
 {
-    // Word lists average about ten bytes a line. Beyond a million lines the tally grows as it
-    // goes, so that a huge file that holds few words costs no memory for nothing.
-    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / 10, std::uint64_t(1) << 20));
+    // No list holds more words than its bytes allow, a word of three letters and its line end a
+    // line. Beyond a million words the tally grows as it goes, so that a huge file that holds
+    // few words costs no memory for nothing.
+    constexpr std::uint64_t kShortestLine = CGameState::MIN_SECRET_LENGTH + 1;
+    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / kShortestLine, std::uint64_t(1) << 20));
     m_candidates.reserve(lines);
     m_seen.Reserve(lines);
 }
