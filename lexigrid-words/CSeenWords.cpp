@@ -1,20 +1,11 @@
 #include "CSeenWords.h"
 
+#include "OpenTable.h"
+
 #include <cstring>
 #include <stdexcept>
 
 namespace {
-
-constexpr std::size_t kFirstSlots = 16;
-
-// Keeps the table at most half full, so that a look-up probes a slot or two.
-std::size_t SlotsFor(std::size_t texts)
-{
-    std::size_t slots = kFirstSlots;
-    while (slots < texts * 2)
-        slots *= 2;
-    return slots;
-}
 
 int ShiftFor(std::size_t slots)
 {
@@ -46,32 +37,22 @@ std::size_t CSeenWords::SlotOf(std::uint64_t packed) const
 
 void CSeenWords::Reserve(std::size_t texts)
 {
-    const std::size_t slots = SlotsFor(texts);
+    const std::size_t slots = OpenTable::SlotsFor(texts);
     if (slots > m_slots.size())
         Rehash(slots);
 }
 
 void CSeenWords::Rehash(std::size_t slots)
 {
-    std::vector<std::uint64_t> old(slots, 0);
-    old.swap(m_slots);
     m_shift = ShiftFor(slots);
-    const std::size_t mask = slots - 1;
-    for (const std::uint64_t packed : old) {
-        if (packed == 0)
-            continue;
-        std::size_t at = SlotOf(packed);
-        while (m_slots[at] != 0)
-            at = (at + 1) & mask;
-        m_slots[at] = packed;
-    }
+    OpenTable::Rehash(m_slots, slots, [this](std::uint64_t packed) { return SlotOf(packed); });
 }
 
 bool CSeenWords::Insert(std::string_view text)
 {
     const std::uint64_t packed = Packed(text);
     if ((m_size + 1) * 2 > m_slots.size())
-        Rehash(SlotsFor(m_size + 1));
+        Rehash(OpenTable::SlotsFor(m_size + 1));
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t at = SlotOf(packed);; at = (at + 1) & mask) {
         if (m_slots[at] == packed)

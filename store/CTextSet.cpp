@@ -1,19 +1,10 @@
 #include "CTextSet.h"
 
+#include "OpenTable.h"
+
 #include <functional>
 
 namespace {
-
-constexpr std::size_t kFirstSlots = 16;
-
-// Keeps the table at most half full, so that a look-up probes a slot or two.
-std::size_t SlotsFor(std::size_t texts)
-{
-    std::size_t slots = kFirstSlots;
-    while (slots < texts * 2)
-        slots *= 2;
-    return slots;
-}
 
 std::uint64_t HashTag(std::uint64_t slot)
 {
@@ -25,30 +16,20 @@ std::uint64_t HashTag(std::uint64_t slot)
 void CTextSet::Reserve(std::size_t texts)
 {
     m_texts.reserve(texts);
-    const std::size_t slots = SlotsFor(texts);
+    const std::size_t slots = OpenTable::SlotsFor(texts);
     if (slots > m_slots.size())
         Rehash(slots);
 }
 
 void CTextSet::Rehash(std::size_t slots)
 {
-    std::vector<std::uint64_t> old(slots, 0);
-    old.swap(m_slots);
-    const std::size_t mask = slots - 1;
-    for (const std::uint64_t slot : old) {
-        if (slot == 0)
-            continue;
-        std::size_t at = static_cast<std::size_t>(HashTag(slot)) & mask;
-        while (m_slots[at] != 0)
-            at = (at + 1) & mask;
-        m_slots[at] = slot;
-    }
+    OpenTable::Rehash(m_slots, slots, [](std::uint64_t slot) { return static_cast<std::size_t>(HashTag(slot)); });
 }
 
 bool CTextSet::Insert(std::string_view text)
 {
     if ((m_texts.size() + 1) * 2 > m_slots.size())
-        Rehash(SlotsFor(m_texts.size() + 1));
+        Rehash(OpenTable::SlotsFor(m_texts.size() + 1));
     const std::uint64_t hash = std::hash<std::string_view>()(text);
     // The low half of the hash picks the first slot; the tag kept is that same half.
     const std::uint64_t tag = hash & 0xFFFFFFFFull;
