@@ -10,18 +10,6 @@ namespace {
 
 constexpr int kLengths = CGameState::MAX_SECRET_LENGTH + 1;
 
-// Whether some letter comes twice, capitals and small letters alike: the store's second half of a key.
-bool RepeatsALetter(const std::string& text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        for (std::size_t j = i + 1; j < text.size(); ++j) {
-            if (CString::ToUpper(text[i]) == CString::ToUpper(text[j]))
-                return true;
-        }
-    }
-    return false;
-}
-
 // The group of every length and repeat flag, told once from the keys the store spells for a
 // word of that shape, so that a word's group costs no key of its own.
 using GroupTable = std::array<std::array<int, 2>, kLengths>;
@@ -72,7 +60,7 @@ int CWordRule::GroupOf(const CString& word)
     const std::string& text = word.str();
     if (text.size() >= static_cast<std::size_t>(kLengths))
         return -1;
-    return table[text.size()][RepeatsALetter(text) ? 1 : 0];
+    return table[text.size()][CWordDictionary::HasRepeatedLetter(word) ? 1 : 0];
 }
 
 std::string CWordRule::Explain(Fault fault)

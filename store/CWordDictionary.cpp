@@ -55,17 +55,6 @@ private:
     std::string m_text;
 };
 
-bool HasRepeatedLetter(const CString& word)
-{
-    for (int i = 0; i < word.GetLength(); ++i) {
-        for (int j = i + 1; j < word.GetLength(); ++j) {
-            if (CString::ToUpper(word[i]) == CString::ToUpper(word[j]))
-                return true;
-        }
-    }
-    return false;
-}
-
 char Folded(char ch)
 {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
@@ -242,6 +231,20 @@ CWriteResult GroupIsFull(const CString& word)
 }
 
 } // namespace
+
+bool CWordDictionary::HasRepeatedLetter(const CString& word)
+{
+    // One bit for every byte value met, capitals and small letters alike.
+    std::uint64_t met[4] = {};
+    for (const char ch : word.str()) {
+        const auto byte = static_cast<unsigned char>(CString::ToUpper(ch));
+        const std::uint64_t bit = std::uint64_t(1) << (byte % 64);
+        if (met[byte / 64] & bit)
+            return true;
+        met[byte / 64] |= bit;
+    }
+    return false;
+}
 
 CString CWordDictionary::GroupKeyOf(const CString& word)
 {
