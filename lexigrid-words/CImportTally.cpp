@@ -1,5 +1,6 @@
 #include "CImportTally.h"
 
+#include "CGameState.h"
 #include "CWordRule.h"
 
 #include <algorithm>
@@ -47,28 +48,38 @@ CImportTally::Skip SkipFor(CWordRule::Fault fault)
     return CImportTally::Skip::NotLetters;
 }
 
+// The line without the blanks and line ends around it, as CString's TrimLeft and TrimRight leave it.
+std::string_view Trimmed(std::string_view line)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = line.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return std::string_view();
+    return line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
+}
+
 } // namespace
 
 CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals) {}
 
 void CImportTally::Expect(std::uint64_t bytes)
 {
-    // Word lists average about ten bytes a line. Beyond a million lines the tally grows as it
-    // goes, so that a huge file that holds few words costs no memory for nothing.
-    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / 10, std::uint64_t(1) << 20));
+    // No list holds more words than its bytes allow, a word of three letters and its line end a
+    // line. Beyond a million words the tally grows as it goes, so that a huge file that holds
+    // few words costs no memory for nothing.
+    constexpr std::uint64_t kShortestLine = CGameState::MIN_SECRET_LENGTH + 1;
+    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / kShortestLine, std::uint64_t(1) << 20));
     m_candidates.reserve(lines);
-    m_seen.reserve(lines);
+    m_seen.Reserve(lines);
 }
 
 void CImportTally::Offer(std::string_view line, bool cut)
 {
-    CString word(line.data(), static_cast<int>(line.size()));
-    word.TrimLeft();
-    word.TrimRight();
-    if (word.IsEmpty())
+    const std::string_view word = Trimmed(line);
+    if (word.empty())
         return;
     if (cut) {
-        Count(word.IsAllLetters() ? Skip::TooLong : Skip::NotLetters);
+        Count(std::all_of(word.begin(), word.end(), CString::IsLetter) ? Skip::TooLong : Skip::NotLetters);
         return;
     }
     const CWordRule::Fault fault = CWordRule::FaultOf(word);
@@ -80,11 +91,11 @@ void CImportTally::Offer(std::string_view line, bool cut)
         Count(Skip::Capitals);
         return;
     }
-    if (!m_seen.insert(word.str()).second) {
+    if (!m_seen.Insert(word)) {
         Count(Skip::Repeated);
         return;
     }
-    m_candidates.push_back(std::move(word));
+    m_candidates.emplace_back(word.data(), static_cast<int>(word.size()));
 }
 
 void CImportTally::Filed(const std::vector<CString>& filed)

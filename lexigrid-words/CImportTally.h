@@ -2,6 +2,7 @@
 // and a count of every line it passed over and why; afterwards, how many went to each group.
 #pragma once
 
+#include "CSeenWords.h"
 #include "CString.h"
 #include "CWordDictionary.h"
 
@@ -10,7 +11,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 class CImportTally {
@@ -41,7 +41,7 @@ private:
 
     bool m_keepCapitals;
     std::vector<CString> m_candidates;
-    std::unordered_set<std::string> m_seen;
+    CSeenWords m_seen;
     std::array<int, CWordDictionary::GROUP_COUNT> m_added {};
     std::array<int, SKIP_KINDS> m_skipped {};
 };

@@ -83,6 +83,13 @@ bool CWordListReader::ReadFrom(int fd, const LineHandler& onLine, const Progress
         for (const char* at = block.data(); at < end;) {
             const char* const newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
             const char* const stop = newline ? newline : end;
+            // A line that starts and ends within the block goes on as it stands there, uncopied.
+            if (newline && line.empty() && !cut) {
+                const std::size_t length = static_cast<std::size_t>(newline - at);
+                onLine(std::string_view(at, std::min(length, MAX_LINE)), length > MAX_LINE);
+                at = newline + 1;
+                continue;
+            }
             const std::size_t room = MAX_LINE + 1 - std::min(line.size(), MAX_LINE + 1);
             const std::size_t take = std::min(room, static_cast<std::size_t>(stop - at));
             line.append(at, take);

@@ -6,36 +6,61 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+constexpr int kLengths = CGameState::MAX_SECRET_LENGTH + 1;
+
+// The group of every length and repeat flag, told once from the keys the store spells for a
+// word of that shape, so that a word's group costs no key of its own.
+using GroupTable = std::array<std::array<int, 2>, kLengths>;
+
+GroupTable MakeGroupTable()
+{
+    GroupTable table {};
+    for (int length = 0; length < kLengths; ++length) {
+        for (int repeats = 0; repeats < 2; ++repeats) {
+            std::string sample = std::string("ABCDEFG").substr(0, static_cast<std::size_t>(length));
+            if (repeats && length >= 2)
+                sample[1] = sample[0];
+            const CString key = CWordDictionary::GroupKeyOf(CString(sample));
+            int found = -1;
+            for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
+                if (CWordDictionary::GroupKeyAt(group).MakeUpper() == key)
+                    found = group;
+            }
+            table[static_cast<std::size_t>(length)][static_cast<std::size_t>(repeats)] = found;
+        }
+    }
+    return table;
+}
+
+} // namespace
+
 // The same order as the Add Word dialog: the length first, then the letters. A text too long
 // for the dialog's field is judged after its letters, so "o'clock'd" is refused for its apostrophes.
-CWordRule::Fault CWordRule::FaultOf(const CString& word)
+CWordRule::Fault CWordRule::FaultOf(std::string_view word)
 {
-    if (word.GetLength() < CGameState::MIN_SECRET_LENGTH)
+    if (word.size() < static_cast<std::size_t>(CGameState::MIN_SECRET_LENGTH))
         return Fault::TooShort;
-    if (!word.IsAllLetters())
+    if (!std::all_of(word.begin(), word.end(), CString::IsLetter))
         return Fault::NotLetters;
-    if (word.GetLength() > CGameState::MAX_SECRET_LENGTH)
+    if (word.size() > static_cast<std::size_t>(CGameState::MAX_SECRET_LENGTH))
         return Fault::TooLong;
     return Fault::None;
 }
 
-bool CWordRule::HasCapital(const CString& word)
+bool CWordRule::HasCapital(std::string_view word)
 {
-    const std::string& text = word.str();
-    return std::any_of(text.begin(), text.end(), [](char ch) { return CString::ToLower(ch) != ch; });
+    return std::any_of(word.begin(), word.end(), [](char ch) { return CString::ToLower(ch) != ch; });
 }
 
 int CWordRule::GroupOf(const CString& word)
 {
-    // The readers' keys spelt as the writers spell them, to compare with GroupKeyOf.
-    static const std::array<CString, CWordDictionary::GROUP_COUNT> writerKeys = [] {
-        std::array<CString, CWordDictionary::GROUP_COUNT> keys;
-        for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
-            keys[static_cast<std::size_t>(group)] = CWordDictionary::GroupKeyAt(group).MakeUpper();
-        return keys;
-    }();
-    const auto at = std::find(writerKeys.begin(), writerKeys.end(), CWordDictionary::GroupKeyOf(word));
-    return at == writerKeys.end() ? -1 : static_cast<int>(at - writerKeys.begin());
+    static const GroupTable table = MakeGroupTable();
+    const std::string& text = word.str();
+    if (text.size() >= static_cast<std::size_t>(kLengths))
+        return -1;
+    return table[text.size()][CWordDictionary::HasRepeatedLetter(word) ? 1 : 0];
 }
 
 std::string CWordRule::Explain(Fault fault)

@@ -3,16 +3,17 @@
 #include "CProfileLocation.h"
 #include "CProfileSnapshot.h"
 #include "CProfileTransaction.h"
+#include "CTextSet.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <memory>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -53,17 +54,6 @@ private:
     std::size_t m_prefix;
     std::string m_text;
 };
-
-bool HasRepeatedLetter(const CString& word)
-{
-    for (int i = 0; i < word.GetLength(); ++i) {
-        for (int j = i + 1; j < word.GetLength(); ++j) {
-            if (CString::ToUpper(word[i]) == CString::ToUpper(word[j]))
-                return true;
-        }
-    }
-    return false;
-}
 
 char Folded(char ch)
 {
@@ -203,11 +193,12 @@ std::vector<std::pair<int, CString>> FromFirstMatch(const Profile& profile, cons
     return present;
 }
 
-// A group as a writer sees it: the slot that the next word goes after, and the texts it holds.
+// A group as a writer sees it: the slot that the next word goes after, and the texts it holds
+// (views of the stored texts a batch keeps, and of the words it files).
 struct GroupState {
     CString key;
     int lastSlot = 0;
-    std::unordered_set<std::string> texts;
+    CTextSet texts;
 };
 
 // The next word may not go below a slot that holds a text, whatever the count says.
@@ -240,6 +231,20 @@ CWriteResult GroupIsFull(const CString& word)
 }
 
 } // namespace
+
+bool CWordDictionary::HasRepeatedLetter(const CString& word)
+{
+    // One bit for every byte value met, capitals and small letters alike.
+    std::uint64_t met[4] = {};
+    for (const char ch : word.str()) {
+        const auto byte = static_cast<unsigned char>(CString::ToUpper(ch));
+        const std::uint64_t bit = std::uint64_t(1) << (byte % 64);
+        if (met[byte / 64] & bit)
+            return true;
+        met[byte / 64] |= bit;
+    }
+    return false;
+}
 
 CString CWordDictionary::GroupKeyOf(const CString& word)
 {
@@ -313,28 +318,32 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
         slotKeys.emplace_back(group.key);
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
-    file.ForEachKey(kWordSection, [&groups](std::string_view key, std::string_view value) {
+    // The stored texts are copied once, to a place that the writes below leave alone.
+    std::deque<std::string> storedTexts;
+    file.ForEachKey(kWordSection, [&groups, &storedTexts](std::string_view key, std::string_view value) {
         for (GroupState& group : groups) {
             const int slot = SlotIn(key, group.key);
             if (slot == 0 || value.empty())
                 continue;
             group.lastSlot = std::max(group.lastSlot, slot);
-            group.texts.emplace(AsRead(value));
+            storedTexts.emplace_back(AsRead(value));
+            group.texts.Insert(storedTexts.back());
         }
     });
     for (std::size_t index = 0; index < groups.size(); ++index)
-        groups[index].texts.reserve(groups[index].texts.size() + offered[index]);
+        groups[index].texts.Reserve(groups[index].texts.Size() + offered[index]);
 
     // The words go in first and each group's count once after them, in the order in which the
     // groups took their first word: the file reads as after AddWord word by word.
     CWriteResult refused;
     std::vector<CString> filed;
+    filed.reserve(words.size());
     std::vector<std::size_t> counted;
     std::vector<bool> grew(groups.size(), false);
     for (std::size_t at = 0; at < words.size(); ++at) {
         const CString& word = words[at];
         GroupState& group = groups[groupOfWord[at]];
-        if (!group.texts.insert(word.str()).second)
+        if (!group.texts.Insert(word.str()))
             continue;
         if (group.lastSlot == INT_MAX) {
             if (refused)

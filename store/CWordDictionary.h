@@ -18,6 +18,8 @@ public:
 
     // The group key of a word in capitals, as the writers spell it ("WORD3", "WORD40".."WORD71").
     static CString GroupKeyOf(const CString& word);
+    // Whether some letter comes twice, capitals and small letters alike: the second half of a group key.
+    static bool HasRepeatedLetter(const CString& word);
     // The group key of index 0..8 as the readers spell it ("Word3", "Word40".."Word71").
     static CString GroupKeyAt(int index);
 
