@@ -84,7 +84,7 @@ long long CSecretPicker::PoolSize(const int (&counts)[CWordDictionary::GROUP_COU
 bool CSecretPicker::DrawsFromDictionary(int level)
 {
     int counts[CWordDictionary::GROUP_COUNT];
-    return ReadStockedCounts(CWordDictionary(), counts) && PoolSize(counts, ClampedLevel(level)) > 0;
+    return ReadStockedCounts(CWordDictionary::Snapshot(), counts) && PoolSize(counts, ClampedLevel(level)) > 0;
 }
 
 BOOL CSecretPicker::PickFromDictionary(int level, CString& word)
