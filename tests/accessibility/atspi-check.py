@@ -135,8 +135,15 @@ def main():
         check(score is not None and labelled_by(score) == "Score:", "the score box is labelled by \"Score:\"")
         check(find(main_window, "text", "Guess") is not None, "the hidden guess field is named \"Guess\"")
 
+        # Keys typed before the window is active go nowhere; under load that takes a moment.
+        wait_for("the main window to be active",
+                 lambda: main_window.get_state_set().contains(Atspi.StateType.ACTIVE))
         focus_events.clear()
-        keys("alt+g", "b")
+        keys("alt+g")
+        # The item's letter goes to the menu only once the menu is open.
+        game_menu = find(main_window, "menu item", "Game")
+        wait_for("the Game menu", lambda: game_menu.get_child_count() > 0 and showing(game_menu.get_child_at_index(0)))
+        keys("b")
         scores = wait_for("the Best Scores dialog", lambda: window("dialog", "Best Scores"))
         ok = find(scores, "push button", "OK")
         check(ok is not None, "Best Scores has its OK button")
@@ -157,7 +164,8 @@ def main():
             wait_for("the reset first row", lambda: first.get_name() == "Idiot")
             wait_for("the event of the renamed cell", lambda: ("table cell", "Idiot") in renamed)
         keys("Escape")
-        wait_for("the main window again", lambda: window("dialog", "Best Scores") is None)
+        wait_for("the main window again", lambda: window("dialog", "Best Scores") is None
+                 and main_window.get_state_set().contains(Atspi.StateType.ACTIVE))
         keys("Escape")
         player.wait(timeout=TIMEOUT)
     finally:
