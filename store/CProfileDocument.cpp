@@ -113,7 +113,9 @@ void WriteEncoded(char* out, std::string_view value)
     const bool quoted = NeedsQuotes(value);
     if (quoted)
         *out++ = '"';
-    std::memcpy(out, value.data(), value.size());
+    // An empty view may have no bytes at all behind it.
+    if (!value.empty())
+        std::memcpy(out, value.data(), value.size());
     if (quoted)
         out[value.size()] = '"';
 }
@@ -647,30 +649,90 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
         return Edit::Refused;
     sectionName = Trim(sectionName);
     keyName = Trim(keyName);
-    value = value.substr(0, LineBreakIn(value));
-    const std::uint64_t keyHash = HashOf(keyName);
-    const auto size = static_cast<std::uint32_t>(m_bytes->size());
-
     const auto index = SectionIndexOf(sectionName);
-    if (!index) {
-        const auto newIndex = static_cast<std::uint32_t>(m_sections.size());
-        Patch header;
-        header.at = size;
-        header.section = newIndex;
-        header.isNewLine = true;
-        header.lineEndBefore = !m_endsWithLineEnd;
-        Section section;
-        section.header = AddPatch(header, "[", std::string(sectionName) + "]", false);
-        section.nameStart = 1;
-        section.nameLength = static_cast<std::uint32_t>(sectionName.size());
-        section.insertAt = size;
-        m_sections.push_back(std::move(section));
-        m_sectionIndex.Add(HashOf(sectionName), newIndex);
-        m_endsWithLineEnd = true;
-        return Set(sectionName, keyName, value);
-    }
+    return SetKey(index ? *index : AddSection(sectionName), keyName, HashOf(keyName), value);
+}
 
-    Section& section = m_sections[*index];
+CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionName, const KeyValue* edits,
+                                                      std::size_t count)
+{
+    EditCount done;
+    const auto tally = [&done](Edit edit) {
+        done.changed += edit == Edit::Changed;
+        done.refused += edit == Edit::Refused;
+    };
+    if (!IsWritableSectionName(sectionName)) {
+        done.refused = count;
+        return done;
+    }
+    sectionName = Trim(sectionName);
+    MakeRoomFor(edits, count);
+    std::optional<std::uint32_t> index = SectionIndexOf(sectionName);
+    // Hashes are worked out this many edits ahead, and their places in the index fetched meanwhile.
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    const auto hashAhead = [&](std::size_t at) {
+        if (at >= count)
+            return;
+        hashes[at % kAhead] = HashOf(Trim(edits[at].key));
+        if (index)
+            m_sections[*index].keys.Prefetch(hashes[at % kAhead]);
+    };
+    for (std::size_t at = 0; at < std::min(kAhead, count); ++at)
+        hashAhead(at);
+    for (std::size_t at = 0; at < count; ++at) {
+        const std::uint64_t hash = hashes[at % kAhead];
+        hashAhead(at + kAhead);
+        if (!IsWritableKeyName(edits[at].key)) {
+            tally(Edit::Refused);
+            continue;
+        }
+        if (!index)
+            index = AddSection(sectionName);
+        tally(SetKey(*index, Trim(edits[at].key), hash, edits[at].value));
+    }
+    return done;
+}
+
+// Room for the patches and their text, grown by at least half so that many short runs do not
+// copy everything each time.
+void CProfileDocument::MakeRoomFor(const KeyValue* edits, std::size_t count)
+{
+    std::size_t text = 0;
+    for (std::size_t at = 0; at < count; ++at)
+        text += edits[at].key.size() + 1 + EncodedSize(edits[at].value);
+    if (m_patches.size() + count > m_patches.capacity())
+        m_patches.reserve(std::max(m_patches.size() + count, m_patches.capacity() * 3 / 2));
+    if (m_arena.size() + text > m_arena.capacity())
+        m_arena.reserve(std::max(m_arena.size() + text, m_arena.capacity() * 3 / 2));
+}
+
+// A new section at the end of the file, without keys yet.
+std::uint32_t CProfileDocument::AddSection(std::string_view name)
+{
+    const auto size = static_cast<std::uint32_t>(m_bytes->size());
+    const auto index = static_cast<std::uint32_t>(m_sections.size());
+    Patch header;
+    header.at = size;
+    header.section = index;
+    header.isNewLine = true;
+    header.lineEndBefore = !m_endsWithLineEnd;
+    Section section;
+    section.header = AddPatch(header, "[", std::string(name) + "]", false);
+    section.nameStart = 1;
+    section.nameLength = static_cast<std::uint32_t>(name.size());
+    section.insertAt = size;
+    m_sections.push_back(std::move(section));
+    m_sectionIndex.Add(HashOf(name), index);
+    m_endsWithLineEnd = true;
+    return index;
+}
+
+CProfileDocument::Edit CProfileDocument::SetKey(std::uint32_t index, std::string_view keyName, std::uint64_t keyHash,
+                                                std::string_view value)
+{
+    value = value.substr(0, LineBreakIn(value));
+    Section& section = m_sections[index];
     if (Ref* line = FindKey(section, keyName, keyHash)) {
         if (KeyLineOf(*line).value == value)
             return Edit::Unchanged;
@@ -683,7 +745,7 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
             Patch patch;
             patch.at = *line;
             patch.replaced = static_cast<std::uint32_t>(body.size());
-            patch.section = *index;
+            patch.section = index;
             section.lastChangedLine = std::max(section.lastChangedLine, *line);
             *line = AddPatch(patch, body.substr(0, keep), value, true);
             ++section.changedLines;
@@ -693,11 +755,11 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
 
     Patch patch;
     patch.at = section.insertAt;
-    patch.section = *index;
+    patch.section = index;
     patch.isNewLine = true;
     patch.lineEndBefore = section.insertNeedsLineEnd;
     section.insertNeedsLineEnd = false;
-    if (section.insertAt == size)
+    if (section.insertAt == m_bytes->size())
         m_endsWithLineEnd = true;
     const Ref line = AddPatch(patch, std::string(keyName) + "=", value, true);
     section.keys.Add(keyHash, line);
@@ -766,13 +828,12 @@ void CProfileDocument::ParseAfresh(std::string text)
 }
 
 // Rebasing keeps the sections, the lines' order and the index as they are and moves offsets only;
-// lines added at the end of the file, after a line without a line end, or holding a NUL byte
-// would read differently when parsed, and are left to a parse.
+// lines added after a line without a line end, or holding a NUL byte, would read differently
+// when parsed, and are left to a parse.
 bool CProfileDocument::CanRebaseOnto(std::string_view text) const
 {
-    const std::size_t size = m_bytes->size();
     for (const Patch& patch : m_patches) {
-        if (patch.at >= size || patch.lineEndBefore)
+        if (patch.lineEndBefore)
             return false;
     }
     return text.size() < kLargestDocument && !HasNul(m_arena);

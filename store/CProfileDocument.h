@@ -52,6 +52,15 @@ public:
 
     // Stores the value (cut at its first line break); refuses names that would change the file's layout.
     Edit Set(std::string_view section, std::string_view key, std::string_view value);
+    // What a run of edits did.
+    struct EditCount {
+        std::size_t changed = 0;
+        std::size_t refused = 0;
+    };
+    // As Set for each key and value in turn, in one section. A long run (a group's words moved
+    // along, thousands of words filed) costs little more than its text: the section is found and
+    // room is made once, and each key's place in the index is fetched while earlier keys are set.
+    EditCount SetEach(std::string_view section, const KeyValue* edits, std::size_t count);
 
     // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;
@@ -119,6 +128,9 @@ private:
     std::string_view KeyOf(Ref line) const;
     std::uint64_t KeyHashOf(Ref line) const;
 
+    Edit SetKey(std::uint32_t section, std::string_view key, std::uint64_t keyHash, std::string_view value);
+    std::uint32_t AddSection(std::string_view name);
+    void MakeRoomFor(const KeyValue* edits, std::size_t count);
     Ref AddPatch(Patch patch, std::string_view prefix, std::string_view value, bool encode);
     void Rewrite(Patch& patch, std::size_t keep, std::string_view value);
     void CompactArena();

@@ -94,6 +94,22 @@ void CProfileTransaction::WriteString(const char* section, const char* key, cons
             break;
         }
     }
+    Refuse();
+}
+
+void CProfileTransaction::WriteStrings(const char* section, const std::vector<CProfileDocument::KeyValue>& writes)
+{
+    if (!m_writable || writes.empty())
+        return;
+    const CProfileDocument::EditCount done = section ? m_document->SetEach(section, writes.data(), writes.size())
+                                                     : CProfileDocument::EditCount {0, writes.size()};
+    m_changed = m_changed || done.changed > 0;
+    if (done.refused > 0)
+        Refuse();
+}
+
+void CProfileTransaction::Refuse()
+{
     if (m_failure)
         m_failure = Refusal("A section or key of that name cannot be stored");
 }

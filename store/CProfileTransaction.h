@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFileLock;
 
@@ -35,6 +36,8 @@ public:
     const std::shared_ptr<const std::string>& Bytes() const { return m_document->Bytes(); }
     // The same rules as CProfileFile::WriteString; nothing is written yet.
     void WriteString(const char* section, const char* key, const char* value);
+    // As WriteString for each key and value in turn (see CProfileDocument::SetEach).
+    void WriteStrings(const char* section, const std::vector<CProfileDocument::KeyValue>& writes);
 
     // Writes the file once when anything changed; stored when the file holds every write, and
     // otherwise the first reason why not.
@@ -42,6 +45,7 @@ public:
 
 private:
     CWriteResult Prepare();
+    void Refuse();
     CWriteResult Refusal(const std::string& reason) const;
 
     std::string m_path;   // where the file is looked for

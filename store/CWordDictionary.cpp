@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <memory>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,27 +33,35 @@ CString SlotKey(const CString& groupKey, int slot)
     return groupKey + CString(std::to_string(slot));
 }
 
-// The keys of one group's slots spelt in one buffer, for a writer that names many of them.
-class SlotKeyText {
+// Writes of section "Word" gathered for one WriteStrings: the keys spelt in one buffer sized up
+// front, so that the views of them stay valid, and the values views of texts the caller keeps.
+class SlotWrites {
 public:
-    explicit SlotKeyText(const CString& groupKey) : m_prefix(static_cast<std::size_t>(groupKey.GetLength()))
+    // Room for count writes under group keys of at most longestGroupKey characters.
+    SlotWrites(std::size_t count, std::size_t longestGroupKey) : m_room(count * (longestGroupKey + kMaxSlotDigits))
     {
-        m_text.reserve(m_prefix + kMaxSlotDigits);
-        m_text = groupKey.str();
+        m_keys.reserve(m_room);
+        m_writes.reserve(count);
     }
 
-    const char* Of(int slot)
+    void Add(const CString& groupKey, int slot, std::string_view value)
     {
-        char digits[kMaxSlotDigits + 1];
+        char digits[kMaxSlotDigits];
         const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
-        m_text.resize(m_prefix);
-        m_text.append(digits, end);
-        return m_text.c_str();
+        const std::size_t start = m_keys.size();
+        if (start + static_cast<std::size_t>(groupKey.GetLength()) + static_cast<std::size_t>(end - digits) > m_room)
+            throw std::length_error("more slot writes than room was made for");
+        m_keys += groupKey.str();
+        m_keys.append(digits, end);
+        m_writes.push_back(CProfileDocument::KeyValue {std::string_view(m_keys).substr(start), value});
     }
+
+    const std::vector<CProfileDocument::KeyValue>& Writes() const { return m_writes; }
 
 private:
-    std::size_t m_prefix;
-    std::string m_text;
+    std::size_t m_room;
+    std::string m_keys;
+    std::vector<CProfileDocument::KeyValue> m_writes;
 };
 
 char Folded(char ch)
@@ -295,27 +304,25 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
     // A group key follows from a word's length and whether it repeats a letter alone.
     std::unordered_map<long long, std::size_t> groupOf;
     std::vector<std::size_t> offered;
+    std::size_t longestKey = 0;
     for (const CString& word : words) {
         const long long shape = static_cast<long long>(word.GetLength()) * 2 + (HasRepeatedLetter(word) ? 1 : 0);
-        const auto known = groupOf.emplace(shape, groups.size());
-        if (known.second) {
+        auto known = groupOf.find(shape);
+        if (known == groupOf.end()) {
             // Two shapes may share a key: three-letter words go to one group either way.
             const CString groupKey = GroupKeyOf(word);
             const auto same = std::find_if(groups.begin(), groups.end(),
                                            [&groupKey](const GroupState& group) { return group.key == groupKey; });
-            known.first->second = static_cast<std::size_t>(same - groups.begin());
+            known = groupOf.emplace(shape, static_cast<std::size_t>(same - groups.begin())).first;
             if (same == groups.end()) {
                 groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
                 offered.push_back(0);
+                longestKey = std::max(longestKey, static_cast<std::size_t>(groupKey.GetLength()));
             }
         }
-        groupOfWord.push_back(known.first->second);
-        ++offered[known.first->second];
+        groupOfWord.push_back(known->second);
+        ++offered[known->second];
     }
-    std::vector<SlotKeyText> slotKeys;
-    slotKeys.reserve(groups.size());
-    for (const GroupState& group : groups)
-        slotKeys.emplace_back(group.key);
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
     // The stored texts are copied once, to a place that the writes below leave alone.
@@ -338,6 +345,7 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
     CWriteResult refused;
     std::vector<CString> filed;
     filed.reserve(words.size());
+    SlotWrites writes(words.size(), longestKey);
     std::vector<std::size_t> counted;
     std::vector<bool> grew(groups.size(), false);
     for (std::size_t at = 0; at < words.size(); ++at) {
@@ -351,13 +359,14 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
             continue;
         }
         ++group.lastSlot;
-        file.WriteString(kWordSection, slotKeys[groupOfWord[at]].Of(group.lastSlot), word);
+        writes.Add(group.key, group.lastSlot, word.str());
         if (!grew[groupOfWord[at]]) {
             grew[groupOfWord[at]] = true;
             counted.push_back(groupOfWord[at]);
         }
         filed.push_back(word);
     }
+    file.WriteStrings(kWordSection, writes.Writes());
     for (const std::size_t index : counted)
         file.WriteString(kNumberSection, groups[index].key, CString(std::to_string(groups[index].lastSlot)));
     const CWriteResult written = file.Commit();
@@ -396,14 +405,21 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
     }
     looked.reset();
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
-    SlotKeyText slotKey(groupKey);
+    const auto emptied = [&moving](std::size_t at) {
+        return at + 1 == moving.size() || moving[at + 1].first != moving[at].first + 1;
+    };
+    std::size_t writeCount = moving.size() - 1;
+    for (std::size_t at = 0; at < moving.size(); ++at)
+        writeCount += emptied(at);
+    SlotWrites writes(writeCount, static_cast<std::size_t>(groupKey.GetLength()));
     for (std::size_t at = 0; at < moving.size(); ++at) {
         const int slot = moving[at].first;
         if (at > 0)
-            file.WriteString(kWordSection, slotKey.Of(slot - 1), moving[at].second);
-        if (at + 1 == moving.size() || moving[at + 1].first != slot + 1)
-            file.WriteString(kWordSection, slotKey.Of(slot), "");
+            writes.Add(groupKey, slot - 1, moving[at].second.str());
+        if (emptied(at))
+            writes.Add(groupKey, slot, std::string_view());
     }
+    file.WriteStrings(kWordSection, writes.Writes());
     file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
     const CWriteResult result = file.Commit();
     if (written)

@@ -61,6 +61,9 @@ TEST(CProfileDocumentTest, ADocumentTakingItsWrittenTextReadsAsThatTextReadAfres
         {"a new section after a last line without a line end", "[A]\nx=1", {{"B", "y", "2"}, {"A", "x", "3"}}},
         {"a byte-order mark", "\xEF\xBB\xBF[A]\r\nx=1\r\n", {{"A", "x", "2"}, {"A", "y", "3"}}},
         {"nothing changed", "[A]\nx=1\n", {}},
+        {"an empty file given sections", "", {{"Word", "WORD31", "cat"}, {"Number", "WORD3", "1"}, {"Word", "WORD32", "dog"}}},
+        {"keys after the last section's last line", "[A]\nx=1\n[B]\ny=2\n",
+         {{"B", "z", "3"}, {"New", "n", "1"}, {"B", "w", "4"}, {"A", "v", "5"}}},
     };
     const std::vector<std::string> sections = {"A", "B", "Word", "Number", "New"};
     for (const EditCase& c : cases) {
@@ -79,6 +82,45 @@ TEST(CProfileDocumentTest, ADocumentTakingItsWrittenTextReadsAsThatTextReadAfres
                 each->Set(section, "later", "1");
         }
         EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
+    }
+}
+
+// A run of edits leaves the document as the same edits made one at a time, refusals included.
+TEST(CProfileDocumentTest, SetEachEditsAsSetDoesOneAfterAnother)
+{
+    struct RunCase {
+        const char* what;
+        std::string file;
+        std::string section;
+        Pairs edits;
+        std::size_t changed;
+        std::size_t refused;
+    };
+    const RunCase cases[] = {
+        {"a group moved down a slot", "[Word]\nWORD31=cat\nWORD32=dog\nWORD33=pig\n[Number]\nWORD3=3\n", "Word",
+         {{"WORD31", "dog"}, {"WORD32", "pig"}, {"WORD33", ""}}, 3, 0},
+        {"new keys, a key set twice and an unchanged one", "[Word]\nWORD31=cat\n", "word",
+         {{"WORD32", "dog"}, {"word31", "cat"}, {"WORD33", "pig"}, {"WORD32", "owl"}}, 3, 0},
+        {"a section made by its first writable key", "[A]\nx=1", "New",
+         {{"[bad", "1"}, {" k ", " spaced "}, {"l", "two\nlines"}}, 2, 1},
+        {"refused keys between good ones", "[A]\nx=1\n", "A", {{"a=b", "1"}, {"y", "2"}, {";c", "3"}, {"", "4"}, {"x", "5"}}, 2, 3},
+        {"a section name that cannot be written", "[A]\nx=1\n", "A]", {{"x", "2"}, {"y", "3"}}, 0, 2},
+        {"an empty view as a value", "[A]\nx=1\n", "A", {{"x", std::string()}}, 1, 0},
+    };
+    for (const RunCase& c : cases) {
+        CProfileDocument oneByOne(c.file);
+        for (const auto& [key, value] : c.edits)
+            oneByOne.Set(c.section, key, value);
+        CProfileDocument inOneRun(c.file);
+        std::vector<CProfileDocument::KeyValue> run;
+        for (const auto& [key, value] : c.edits)
+            run.push_back({key, value.empty() ? std::string_view() : std::string_view(value)});
+        const CProfileDocument::EditCount done = inOneRun.SetEach(c.section, run.data(), run.size());
+        EXPECT_EQ(inOneRun.Text(), oneByOne.Text()) << c.what;
+        EXPECT_EQ(Reading(inOneRun, {"A", "New", "Word", "Number"}), Reading(oneByOne, {"A", "New", "Word", "Number"}))
+            << c.what;
+        EXPECT_EQ(done.changed, c.changed) << c.what;
+        EXPECT_EQ(done.refused, c.refused) << c.what;
     }
 }
 
