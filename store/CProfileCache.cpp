@@ -178,11 +178,11 @@ Record* Current(const std::string& path, CProfileCache::FileState& state, bool t
 
 } // namespace
 
-CProfileCache::Shared CProfileCache::Load(const std::string& path)
+CProfileCache::Shared CProfileCache::Load(const std::string& path, bool trustOwnWrite)
 {
     static const std::shared_ptr<const CProfileDocument> empty = std::make_shared<const CProfileDocument>();
     Shared shared;
-    const Record* record = Current(path, shared.state, false);
+    const Record* record = Current(path, shared.state, trustOwnWrite);
     shared.complete = record ? record->complete : true;
     shared.document = record ? record->document : empty;
     return shared;

@@ -29,8 +29,8 @@ public:
         std::shared_ptr<CProfileDocument> document; // never null, and nobody else holds it
     };
 
-    // The file as it is now, to read.
-    static Shared Load(const std::string& path);
+    // The file as it is now, to read; trustOwnWrite takes a file this process wrote as Take does.
+    static Shared Load(const std::string& path, bool trustOwnWrite = false);
     // The file as it is now, as a document of the caller's own to edit.
     static Owned Take(const std::string& path);
     // Takes note of a document just written to the file with the given identity and content

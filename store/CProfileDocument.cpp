@@ -398,13 +398,25 @@ std::optional<std::uint32_t> CProfileDocument::SectionIndexOf(std::string_view n
 
 CProfileDocument::Ref* CProfileDocument::FindKey(Section& section, std::string_view key, std::uint64_t hash)
 {
-    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyOf(line), key); });
+    return section.keys.Find(hash, [&](Ref line) { return IsKeyOf(line, key); });
 }
 
 CProfileDocument::Ref CProfileDocument::FindKey(const Section& section, std::string_view key,
                                                 std::uint64_t hash) const
 {
-    return section.keys.Find(hash, [&](Ref line) { return SameFolded(KeyOf(line), key); });
+    return section.keys.Find(hash, [&](Ref line) { return IsKeyOf(line, key); });
+}
+
+// Whether the line's key is key (trimmed): most lines spell it right at their start, followed by
+// the '=', which spares the search for the '=' of KeyOf.
+bool CProfileDocument::IsKeyOf(Ref line, std::string_view key) const
+{
+    if (!(line & PATCH) && m_bytes->size() - line > key.size()) {
+        const char* start = m_bytes->data() + line;
+        if (start[key.size()] == '=' && SameFolded(std::string_view(start, key.size()), key))
+            return true;
+    }
+    return SameFolded(KeyOf(line), key);
 }
 
 // The line after the one found last, when it holds the key and is sure to be the key's first:
@@ -505,7 +517,7 @@ void CProfileDocument::ForEachKey(std::string_view section,
     });
 }
 
-void CProfileDocument::ForEachKeyRun(std::string_view section,
+[[gnu::flatten]] void CProfileDocument::ForEachKeyRun(std::string_view section,
                                      const std::function<void(const KeyValue* run, std::size_t count)>& visit) const
 {
     const auto index = SectionIndexOf(Trim(section));
@@ -734,10 +746,11 @@ CProfileDocument::Edit CProfileDocument::SetKey(std::uint32_t index, std::string
     value = value.substr(0, LineBreakIn(value));
     Section& section = m_sections[index];
     if (Ref* line = FindKey(section, keyName, keyHash)) {
-        if (KeyLineOf(*line).value == value)
+        const std::string_view body = BodyOf(*line);
+        // A changed line is a key line by its making, whatever its value holds.
+        if (KeyLineIn(body, !(*line & PATCH) && m_hasNul)->value == value)
             return Edit::Unchanged;
         // Keep the key as the file spells it, with the blanks around its '='.
-        const std::string_view body = BodyOf(*line);
         const std::size_t keep = ValueStartOf(body);
         if (*line & PATCH) {
             Rewrite(m_patches[*line & ~PATCH], keep, value);

@@ -126,6 +126,7 @@ private:
     std::string_view LineAt(std::size_t offset) const;
     std::string_view SectionName(std::uint32_t index) const;
     std::string_view KeyOf(Ref line) const;
+    bool IsKeyOf(Ref line, std::string_view key) const;
     std::uint64_t KeyHashOf(Ref line) const;
 
     Edit SetKey(std::uint32_t section, std::string_view key, std::uint64_t keyHash, std::string_view value);

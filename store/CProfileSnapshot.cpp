@@ -5,13 +5,20 @@
 
 #include <string>
 
-CProfileSnapshot::CProfileSnapshot(const char* fileName)
+CProfileSnapshot::CProfileSnapshot(const char* fileName) : CProfileSnapshot(fileName, false) {}
+
+CProfileSnapshot CProfileSnapshot::BeforeWriting(const char* fileName)
+{
+    return CProfileSnapshot(fileName, true);
+}
+
+CProfileSnapshot::CProfileSnapshot(const char* fileName, bool trustOwnWrite)
 {
     const std::string path = CProfileLocation::PathOf(fileName);
     if (path.empty())
         m_document = std::make_shared<const CProfileDocument>();
     else
-        m_document = CProfileCache::Load(path).document;
+        m_document = CProfileCache::Load(path, trustOwnWrite).document;
 }
 
 CString CProfileSnapshot::GetString(const char* section, const char* key, const char* defaultText,

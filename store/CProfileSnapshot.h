@@ -11,6 +11,10 @@
 class CProfileSnapshot {
 public:
     explicit CProfileSnapshot(const char* fileName);
+    // A writer's look at the file before its transaction: like the transaction, it takes a file
+    // that this process wrote last, and that no other program replaced since, as written, without
+    // comparing it again by content while its times are too recent to trust.
+    static CProfileSnapshot BeforeWriting(const char* fileName);
 
     CString GetString(const char* section, const char* key, const char* defaultText, int bufferSize) const;
     int GetInt(const char* section, const char* key, int defaultValue) const;
@@ -25,5 +29,7 @@ public:
     const std::shared_ptr<const std::string>& Bytes() const { return m_document->Bytes(); }
 
 private:
+    CProfileSnapshot(const char* fileName, bool trustOwnWrite);
+
     std::shared_ptr<const CProfileDocument> m_document;
 };

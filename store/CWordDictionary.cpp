@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -69,11 +70,44 @@ char Folded(char ch)
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
-// A slot number from 1 to the largest int without leading zeros; 0 for any other text.
-int SlotNumber(std::string_view digits)
+std::uint64_t Load8(const char* bytes)
 {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The number that eight bytes of digits spell, the first byte the most significant, or -1 when
+// some byte is no digit: all eight at once (the bytes as one little-endian word).
+long long EightDigits(std::uint64_t bytes)
+{
+    const std::uint64_t high = bytes & 0xF0F0F0F0F0F0F0F0ull;
+    const std::uint64_t carried = ((bytes + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4;
+    if ((high | carried) != 0x3333333333333333ull)
+        return -1;
+    std::uint64_t value = bytes - 0x3030303030303030ull;
+    value = value * 10 + (value >> 8);
+    value = (((value & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
+             + (((value >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))))
+        >> 32;
+    return static_cast<long long>(value);
+}
+
+// A slot number from 1 to the largest int without leading zeros, written from key[from] to the
+// key's end; 0 for any other text.
+int SlotNumber(std::string_view key, std::size_t from)
+{
+    const std::string_view digits = key.substr(std::min(from, key.size()));
     if (digits.empty() || digits.size() > kMaxSlotDigits || digits.front() == '0')
         return 0;
+    if (key.size() >= 8 && digits.size() <= 8) {
+        // The key's last eight bytes, with what comes before the digits read as zeros: one step
+        // for every slot below a hundred million, however many digits it has.
+        const std::size_t others = 8 - digits.size();
+        const std::uint64_t keep = others == 0 ? ~0ull : ~0ull << (8 * others);
+        const long long slot = EightDigits((Load8(key.data() + key.size() - 8) & keep) | (0x3030303030303030ull & ~keep));
+        return slot < 0 ? 0 : static_cast<int>(slot);
+    }
     long long slot = 0;
     for (const char ch : digits) {
         if (ch < '0' || ch > '9')
@@ -82,6 +116,7 @@ int SlotNumber(std::string_view digits)
     }
     return slot > INT_MAX ? 0 : static_cast<int>(slot);
 }
+
 
 // The slot that a key of section "Word" names in a group: the group key (in any case) followed
 // by a slot number; 0 when it names none.
@@ -94,7 +129,7 @@ int SlotIn(std::string_view key, const CString& groupKey)
         if (Folded(key[at]) != Folded(groupKey[static_cast<int>(at)]))
             return 0;
     }
-    return SlotNumber(key.substr(prefix));
+    return SlotNumber(key, prefix);
 }
 
 // Moves every word to its place (placeOf is a permutation), one cycle of places at a time.
@@ -112,6 +147,17 @@ void PutInPlace(std::vector<CString>& words, std::vector<std::uint32_t>& placeOf
     }
 }
 
+// Whether the text starts with "WORD" in any case, told from its first four bytes at once: the
+// small-letter bit set, only the letters W, O, R and D themselves give "word".
+bool StartsWithWord(std::string_view text)
+{
+    std::uint32_t first = 0;
+    std::memcpy(&first, text.data(), sizeof first);
+    std::uint32_t word = 0;
+    std::memcpy(&word, "word", sizeof word);
+    return (first | 0x20202020u) == word;
+}
+
 // The group (an index of kGroupKeys) and slot that a key of section "Word" names.
 struct GroupSlot {
     int group = -1;
@@ -122,24 +168,46 @@ struct GroupSlot {
 // then the slot, or "WORD" with a length from 4 to 7 and a repeat flag, then the slot.
 GroupSlot GroupSlotOf(std::string_view key)
 {
-    if (key.size() < 6 || Folded(key[0]) != 'W' || Folded(key[1]) != 'O' || Folded(key[2]) != 'R'
-        || Folded(key[3]) != 'D')
+    if (key.size() < 6 || !StartsWithWord(key))
         return {};
     const char length = key[4];
     if (length == '3')
-        return GroupSlot {0, SlotNumber(key.substr(5))};
+        return GroupSlot {0, SlotNumber(key, 5)};
     const char repeat = key[5];
     if (length < '4' || length > '7' || (repeat != '0' && repeat != '1'))
         return {};
-    return GroupSlot {1 + 2 * (length - '4') + (repeat - '0'), SlotNumber(key.substr(6))};
+    return GroupSlot {1 + 2 * (length - '4') + (repeat - '0'), SlotNumber(key, 6)};
+}
+
+std::uint32_t Load4(const char* bytes)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+bool HasZeroByte(std::uint32_t word)
+{
+    return ((word - 0x01010101u) & ~word & 0x80808080u) != 0;
+}
+
+// False when the text surely holds no NUL byte: a word of four to eight letters is told by two
+// reads of four bytes that overlap, without a loop that stops at another length each time.
+bool MayHoldNul(std::string_view text)
+{
+    if (text.size() < 4 || text.size() > 8)
+        return true;
+    return HasZeroByte(Load4(text.data())) || HasZeroByte(Load4(text.data() + text.size() - 4));
 }
 
 // A stored value as a read with the dictionary's buffer gives it.
 std::string_view AsRead(std::string_view value)
 {
-    const std::size_t most = std::min(value.size(), static_cast<std::size_t>(kWordBufferSize - 1));
+    value = value.substr(0, std::min(value.size(), static_cast<std::size_t>(kWordBufferSize - 1)));
+    if (!MayHoldNul(value))
+        return value;
     std::size_t length = 0;
-    while (length < most && value[length] != '\0')
+    while (length < value.size() && value[length] != '\0')
         ++length;
     return value.substr(0, length);
 }
@@ -388,7 +456,7 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
     // transaction's read of a file that did not change since shares this read's bytes and words.
     std::shared_ptr<const std::string> looked;
     {
-        const CProfileSnapshot snapshot(CProfileLocation::DICTIONARY_FILE);
+        const CProfileSnapshot snapshot = CProfileSnapshot::BeforeWriting(CProfileLocation::DICTIONARY_FILE);
         count = CountOf(snapshot, groupKey);
         moving = FromFirstMatch(snapshot, groupKey, count, word);
         looked = snapshot.Bytes();
@@ -437,12 +505,13 @@ std::vector<CString> CWordDictionary::ListWords() const
         counted += static_cast<std::size_t>(std::max(counts[index], 0));
     }
     // A listed word is the text of a slot within its group's count and of more than two characters.
-    const auto listed = [&counts](std::string_view key, std::string_view value, std::uint64_t& order) {
-        const GroupSlot named = GroupSlotOf(key);
-        if (named.slot == 0 || named.slot > counts[named.group] || AsRead(value).size() <= 2)
+    const auto listed = [&counts](GroupSlot named, std::string_view value, std::uint64_t& order,
+                                  std::string_view& text) {
+        if (named.slot == 0 || named.slot > counts[named.group])
             return false;
+        text = AsRead(value);
         order = static_cast<std::uint64_t>(named.group) << 32 | static_cast<std::uint64_t>(named.slot);
-        return true;
+        return text.size() > 2;
     };
     // Exact for every file this program writes; a count raised by hand is held to the keys present.
     const std::size_t room = std::min(counted, static_cast<std::size_t>(file.KeyCount(kWordSection)));
@@ -450,8 +519,9 @@ std::vector<CString> CWordDictionary::ListWords() const
     words.reserve(room);
     // A word added later goes to the end of the section, so a group's words may follow another
     // group's; each group's own words stand in slot order all the same.
+    // The group of every word, noted from the first word out of order on: the words before it
+    // stand group after group.
     std::vector<std::uint8_t> groupOf;
-    groupOf.reserve(room);
     std::size_t inGroup[GROUP_COUNT] = {};
     std::uint64_t lastOf[GROUP_COUNT] = {};
     std::uint64_t last = 0;
@@ -460,15 +530,22 @@ std::vector<CString> CWordDictionary::ListWords() const
     file.ForEachKeyRun(kWordSection, [&](const CProfileDocument::KeyValue* run, std::size_t count) {
         for (const CProfileDocument::KeyValue* line = run; line != run + count; ++line) {
             std::uint64_t order = 0;
-            if (!listed(line->key, line->value, order))
+            std::string_view text;
+            if (!listed(GroupSlotOf(line->key), line->value, order, text))
                 continue;
             const auto group = static_cast<std::uint8_t>(order >> 32);
-            inOrder = inOrder && order > last;
+            if (inOrder && order <= last) {
+                inOrder = false;
+                groupOf.reserve(room);
+                for (std::uint8_t before = 0; before < GROUP_COUNT; ++before)
+                    groupOf.insert(groupOf.end(), inGroup[before], before);
+            }
+            if (!inOrder)
+                groupOf.push_back(group);
             groupsInOrder = groupsInOrder && order > lastOf[group];
             last = lastOf[group] = order;
             ++inGroup[group];
-            groupOf.push_back(group);
-            words.emplace_back(AsRead(line->value));
+            words.emplace_back(text);
         }
     });
     if (inOrder)
@@ -492,7 +569,8 @@ std::vector<CString> CWordDictionary::ListWords() const
     orders.reserve(words.size());
     file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
         std::uint64_t order = 0;
-        if (listed(key, value, order))
+        std::string_view text;
+        if (listed(GroupSlotOf(key), value, order, text))
             orders.emplace_back(order, static_cast<std::uint32_t>(orders.size()));
     });
     std::sort(orders.begin(), orders.end());

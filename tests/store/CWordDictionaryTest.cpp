@@ -235,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {"cat"}, "emu", 0, "WORD33", "3", {"cat", "emu", "dog"}},
         HandEditedCount {"KeysInFileOrderAndAnyCase", "[Number]\nWord3=3\n[Word]\nword33=emu\nWORD31=cat\n",
                          {"cat", "emu"}, "emu", 3, "WORD34", "4", {"cat", "emu", "dog"}},
+        HandEditedCount {"OtherCharactersAmongTheDigitsNameNoSlot",
+                         "[Number]\nWORD3=20000000\n[Word]\nWORD31=cat\nWORD3123:56=emu\nWORD312/456=emu\n"
+                         "WORD31234567a=emu\nWORD3:=emu\nWORD312345678=yak\nWORD31234567 8=emu\n",
+                         {"cat", "yak"}, "emu", 0, "WORD320000001", "20000001", {"cat", "yak", "dog"}},
         HandEditedCount {"LeadingZerosNameNoSlot", "[Number]\nWORD3=2\n[Word]\nWORD301=cat\nWORD32=emu\n", {"emu"},
                          "cat", 0, "WORD33", "3", {"emu", "dog"}},
         HandEditedCount {"RepeatedKeyReadsAsItsFirst",
