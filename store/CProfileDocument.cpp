@@ -44,6 +44,9 @@ bool SameFolded(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
+    // Names are mostly spelt alike, which one comparison of the bytes tells.
+    if (a == b)
+        return true;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (Lower(a[i]) != Lower(b[i]))
             return false;
@@ -180,6 +183,19 @@ ScannedLine ScanLine(std::string_view text, std::size_t from)
             equals = at - from;
     }
     return ScannedLine {text.substr(from, at - from), equals};
+}
+
+// The line of text from offset on and its first '=': in one pass where lines end at '\n' alone
+// (lfOnly), else up to the first '\n' or '\r'.
+ScannedLine LineFrom(std::string_view text, std::size_t offset, bool lfOnly)
+{
+    if (lfOnly)
+        return ScanLine(text, offset);
+    std::size_t end = offset;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    const std::string_view body = text.substr(offset, end - offset);
+    return ScannedLine {body, body.find('=')};
 }
 
 void AppendEncoded(std::string& out, std::string_view value)
@@ -433,11 +449,11 @@ std::optional<CProfileDocument::KeyLine> CProfileDocument::FollowingKeyLine(std:
         ++at;
     if (section.changedLines > 0 && at <= section.lastChangedLine)
         return std::nullopt;
-    const std::string_view body = LineAt(at);
-    const auto keyLine = KeyLineIn(body, m_hasNul);
+    const ScannedLine line = LineFrom(text, at, !m_hasCarriageReturn);
+    const auto keyLine = KeyLineSplitAt(line.body, line.equals, m_hasNul);
     if (!keyLine || !SameFolded(keyLine->key, key))
         return std::nullopt;
-    m_afterLastFound = at + body.size();
+    m_afterLastFound = at + line.body.size();
     return keyLine;
 }
 
@@ -539,24 +555,15 @@ void CProfileDocument::ForEachKey(std::string_view section,
     const bool check = found.hasRepeatedKeys || found.changedLines > 0;
     if (!(found.header & PATCH)) {
         const std::string_view text(*m_bytes);
-        const bool lfOnly = !m_hasCarriageReturn;
         std::size_t at = found.header + LineAt(found.header).size();
         while (at < text.size()) {
             while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
                 ++at;
             const auto line = static_cast<Ref>(at);
-            std::string_view body;
-            std::size_t equals = std::string_view::npos;
-            if (lfOnly) {
-                const ScannedLine scanned = ScanLine(text, at);
-                body = scanned.body;
-                equals = scanned.equals;
-            } else {
-                body = LineAt(at);
-                equals = body.find('=');
-            }
+            const ScannedLine scanned = LineFrom(text, at, !m_hasCarriageReturn);
+            const std::string_view body = scanned.body;
             at += body.size();
-            const auto keyLine = KeyLineSplitAt(body, equals, m_hasNul);
+            const auto keyLine = KeyLineSplitAt(body, scanned.equals, m_hasNul);
             if (!keyLine) {
                 if (SectionNameOf(body))
                     break;
@@ -892,6 +899,12 @@ void CProfileDocument::Rebase(std::string text)
         if (line & PATCH)
             return newStart[line & ~PATCH];
         const std::uint64_t key = 2 * static_cast<std::uint64_t>(line) + 1;
+        // Edits mostly change one stretch of the file: the lines before and after it move by
+        // nothing and by everything the patches add.
+        if (place.empty() || key <= place.front())
+            return line;
+        if (key > place.back())
+            return static_cast<Ref>(line + shift.back());
         const std::size_t bucket = line >> bucketBits;
         const auto from = place.begin() + firstInBucket[bucket];
         const auto to = place.begin() + firstInBucket[bucket + 1];

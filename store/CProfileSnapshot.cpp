@@ -32,6 +32,13 @@ int CProfileSnapshot::GetInt(const char* section, const char* key, int defaultVa
     return m_document->GetInt(section, key, defaultValue);
 }
 
+std::optional<std::string_view> CProfileSnapshot::Find(const char* section, const char* key) const
+{
+    if (!section || !key)
+        return std::nullopt;
+    return m_document->Find(section, key);
+}
+
 int CProfileSnapshot::KeyCount(const char* section) const
 {
     return section ? m_document->KeyCount(section) : 0;

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 class CProfileSnapshot {
 public:
@@ -20,6 +22,8 @@ public:
     int GetInt(const char* section, const char* key, int defaultValue) const;
     // How many distinct keys the section holds.
     int KeyCount(const char* section) const;
+    // As CProfileDocument::Find: the decoded value, or nothing when the key is missing.
+    std::optional<std::string_view> Find(const char* section, const char* key) const;
     // As CProfileDocument::ForEachKey.
     void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
     // As CProfileDocument::ForEachKeyRun.

@@ -60,6 +60,13 @@ int CProfileTransaction::GetInt(const char* section, const char* key, int defaul
     return m_document->GetInt(section, key, defaultValue);
 }
 
+std::optional<std::string_view> CProfileTransaction::Find(const char* section, const char* key) const
+{
+    if (!section || !key)
+        return std::nullopt;
+    return m_document->Find(section, key);
+}
+
 int CProfileTransaction::KeyCount(const char* section) const
 {
     return section ? m_document->KeyCount(section) : 0;

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     CString GetString(const char* section, const char* key, const char* defaultText, int bufferSize) const;
     int GetInt(const char* section, const char* key, int defaultValue) const;
     int KeyCount(const char* section) const;
+    // As CProfileDocument::Find: the decoded value, or nothing when the key is missing.
+    std::optional<std::string_view> Find(const char* section, const char* key) const;
     // As CProfileDocument::ForEachKey.
     void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
     // As CProfileDocument::ForEachKeyRun.

@@ -120,16 +120,34 @@ int SlotNumber(std::string_view key, std::size_t from)
 
 // The slot that a key of section "Word" names in a group: the group key (in any case) followed
 // by a slot number; 0 when it names none.
+// Whether the text starts with "WORD" in any case, told from its first four bytes at once: the
+// small-letter bit set, only the letters W, O, R and D themselves give "word".
+bool StartsWithWord(std::string_view text)
+{
+    std::uint32_t first = 0;
+    std::memcpy(&first, text.data(), sizeof first);
+    std::uint32_t word = 0;
+    std::memcpy(&word, "word", sizeof word);
+    return (first | 0x20202020u) == word;
+}
+
 int SlotIn(std::string_view key, const CString& groupKey)
 {
-    const std::size_t prefix = static_cast<std::size_t>(groupKey.GetLength());
-    if (key.size() <= prefix)
+    const std::string& group = groupKey.str();
+    if (key.size() <= group.size())
         return 0;
-    for (std::size_t at = 0; at < prefix; ++at) {
-        if (Folded(key[at]) != Folded(groupKey[static_cast<int>(at)]))
+    std::size_t at = 0;
+    // Every group key starts with "WORD", whose four letters are told at once.
+    if (group.size() >= 4 && StartsWithWord(group)) {
+        if (!StartsWithWord(key))
+            return 0;
+        at = 4;
+    }
+    for (; at < group.size(); ++at) {
+        if (Folded(key[at]) != Folded(group[at]))
             return 0;
     }
-    return SlotNumber(key, prefix);
+    return SlotNumber(key, group.size());
 }
 
 // Moves every word to its place (placeOf is a permutation), one cycle of places at a time.
@@ -145,17 +163,6 @@ void PutInPlace(std::vector<CString>& words, std::vector<std::uint32_t>& placeOf
         }
         placeOf[start] = kPlaced;
     }
-}
-
-// Whether the text starts with "WORD" in any case, told from its first four bytes at once: the
-// small-letter bit set, only the letters W, O, R and D themselves give "word".
-bool StartsWithWord(std::string_view text)
-{
-    std::uint32_t first = 0;
-    std::memcpy(&first, text.data(), sizeof first);
-    std::uint32_t word = 0;
-    std::memcpy(&word, "word", sizeof word);
-    return (first | 0x20202020u) == word;
 }
 
 // The group (an index of kGroupKeys) and slot that a key of section "Word" names.
@@ -256,11 +263,29 @@ std::vector<std::pair<int, CString>> FromFirstMatch(const Profile& profile, cons
                                                     const CString& word)
 {
     std::vector<std::pair<int, CString>> present;
-    ForEachSlot(profile, groupKey, [&](int slot, std::string_view value) {
-        if (slot <= count) {
-            const std::string_view text = AsRead(value);
-            present.emplace_back(slot, CString(text.data(), static_cast<int>(text.size())));
+    const auto keep = [&present](int slot, std::string_view value) {
+        const std::string_view text = AsRead(value);
+        present.emplace_back(slot, CString(text.data(), static_cast<int>(text.size())));
+    };
+    if (count <= profile.KeyCount(kWordSection)) {
+        // Slot by slot, the words before the match only compared: in a file as the writers
+        // leave it, each key is found on the line after the one before.
+        std::string key = groupKey.str();
+        const std::size_t prefix = key.size();
+        for (int slot = 1; slot > 0 && slot <= count; ++slot) {
+            char digits[kMaxSlotDigits];
+            key.resize(prefix);
+            key.append(digits, std::to_chars(digits, digits + sizeof digits, slot).ptr);
+            const auto value = profile.Find(kWordSection, key.c_str());
+            if (value && (!present.empty() || AsRead(*value) == word.str()))
+                keep(slot, *value);
         }
+        return present;
+    }
+    // A count raised by hand above the keys present walks the keys instead.
+    ForEachSlot(profile, groupKey, [&](int slot, std::string_view value) {
+        if (slot <= count)
+            keep(slot, value);
     });
     if (!std::is_sorted(present.begin(), present.end()))
         std::sort(present.begin(), present.end());

@@ -257,6 +257,16 @@ TEST_F(WordDictionaryTest, DeletingUnderARaisedCountMovesThePresentWordsDownAndW
     EXPECT_EQ(m_dictionary.FindSlot("owl"), 3);
 }
 
+// The same gap, read slot by slot since the count is no larger than the keys present.
+TEST_F(WordDictionaryTest, DeletingAcrossAGapInTheSlotsMovesThePresentWordsDown)
+{
+    Given("[Number]\nWORD3=4\nWORD40=2\n[Word]\nWORD31=cat\nWORD32=emu\nWORD34=owl\nWORD401=Tram\nWORD402=Ship\n");
+    EXPECT_TRUE(m_dictionary.DeleteWord("emu"));
+    EXPECT_EQ(Bytes(), "[Number]\nWORD3=3\nWORD40=2\n[Word]\nWORD31=cat\nWORD32=\nWORD34=\nWORD401=Tram\nWORD402=Ship\nWORD33=owl\n");
+    EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "owl", "Tram", "Ship"}));
+    EXPECT_FALSE(m_dictionary.DeleteWord("emu"));
+}
+
 TEST_F(WordDictionaryTest, AddingManyWordsFilesEachNewOneOnceInOneWrite)
 {
     AddAll({"cat", "Tram"});
