@@ -25,7 +25,7 @@ public:
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
     // The acceptable words so far, without repeats.
-    const std::vector<CString>& Candidates() const { return m_candidates; }
+    const std::vector<CString>& Candidates();
     // Takes note of the candidates that went (or would go) into the dictionary; the others were stored already.
     void Filed(const std::vector<CString>& filed);
 
@@ -38,10 +38,14 @@ public:
 
 private:
     void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
+    // Takes the words waiting for the repeat check into the candidates, or counts them as repeats.
+    void Settle();
 
     bool m_keepCapitals;
     std::vector<CString> m_candidates;
     CSeenWords m_seen;
+    // Acceptable words, packed, not yet checked for repeats: the set looks through a batch at once.
+    std::vector<std::uint64_t> m_waiting;
     std::array<int, CWordDictionary::GROUP_COUNT> m_added {};
     std::array<int, SKIP_KINDS> m_skipped {};
 };

@@ -13,16 +13,27 @@ public:
     // The longest text the set takes.
     static constexpr std::size_t MAX_LENGTH = 7;
 
-    // Makes room for this many texts, so that the table does not grow in steps.
-    void Reserve(std::size_t texts);
+    // A text of 1 to MAX_LENGTH bytes as the one number the set keeps of it; two texts are the
+    // same exactly when their numbers are.
+    static std::uint64_t Packed(std::string_view text);
+    // The text a number holds, read in place: it lives as long as the number.
+    static std::string_view TextOf(const std::uint64_t& packed);
+
+    CSeenWords();
+
     // True when the text was new; a repeat leaves the set as it was. The text has 1 to MAX_LENGTH bytes.
     bool Insert(std::string_view text);
+    // Inserts the packed texts in their order and keeps in the vector only those that were new,
+    // in the same order. Looking a few texts ahead, the table's cache misses overlap.
+    void KeepNew(std::vector<std::uint64_t>& packed);
     std::size_t Size() const { return m_size; }
 
 private:
-    static std::uint64_t Packed(std::string_view text);
+    bool InsertPacked(std::uint64_t packed);
     std::size_t SlotOf(std::uint64_t packed) const;
-    void Rehash(std::size_t slots);
+    bool IsFull() const;
+    // Doubles the table, which starts small: it holds only the words met.
+    void Grow();
 
     // 0 marks a free slot: a packed text never is 0, since its length is in it.
     std::vector<std::uint64_t> m_slots;

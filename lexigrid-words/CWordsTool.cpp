@@ -232,6 +232,7 @@ std::vector<CString> CWordsTool::NotListed(const std::vector<CString>& candidate
     for (const CString& word : CWordDictionary().ListWords())
         stored.insert(word.str());
     std::vector<CString> missing;
+    missing.reserve(candidates.size());
     for (const CString& word : candidates) {
         if (!stored.count(word.str()))
             missing.push_back(word);

@@ -1,9 +1,10 @@
 // The set of texts an import has seen: every text once, told apart byte for byte, however far
-// the table has grown beyond what it was sized for.
+// the table has grown.
 #include "CSeenWords.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,16 +31,37 @@ TEST(SeenWords, EachTextIsNewOnceAndARepeatAfterwards)
     EXPECT_EQ(seen.Size(), texts.size());
 }
 
-TEST(SeenWords, GrowsPastItsReservationWithoutLosingATextOrMakingOneUp)
+TEST(SeenWords, GrowsWithoutLosingATextOrMakingOneUp)
 {
     CSeenWords seen;
-    seen.Reserve(10);
     constexpr int kTexts = 50000;
     for (int n = 0; n < kTexts; n += 2)
         ASSERT_TRUE(seen.Insert(NthText(n))) << NthText(n);
     for (int n = 0; n < kTexts; ++n)
         ASSERT_EQ(seen.Insert(NthText(n)), n % 2 == 1) << NthText(n);
     EXPECT_EQ(seen.Size(), static_cast<std::size_t>(kTexts));
+}
+
+// A batch keeps the first of each text in its order, without those met earlier, however many
+// times the table doubles on the way; what it keeps reads back as the texts offered.
+TEST(SeenWords, ABatchKeepsTheFirstOfEveryNewTextInOrder)
+{
+    CSeenWords seen;
+    ASSERT_TRUE(seen.Insert("dog"));
+    constexpr int kDistinct = 3000;
+    std::vector<std::uint64_t> batch;
+    std::vector<std::string> expected;
+    for (int n = 0; n < 2 * kDistinct; ++n)
+        batch.push_back(CSeenWords::Packed(NthText(n % kDistinct)));
+    batch.push_back(CSeenWords::Packed("dog"));
+    for (int n = 0; n < kDistinct; ++n)
+        expected.push_back(NthText(n));
+    seen.KeepNew(batch);
+    std::vector<std::string> kept;
+    for (const std::uint64_t& packed : batch)
+        kept.emplace_back(CSeenWords::TextOf(packed));
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(seen.Size(), static_cast<std::size_t>(kDistinct + 1));
 }
 
 TEST(SeenWords, RefusesATextItCannotHold)
