@@ -124,13 +124,32 @@ const std::vector<CString>& CImportTally::Candidates()
     return m_candidates;
 }
 
+void CImportTally::CountFiled(const CString& word)
+{
+    ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))];
+}
+
 void CImportTally::Filed(const std::vector<CString>& filed)
 {
     Settle();
     m_added.fill(0);
     for (const CString& word : filed)
-        ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))];
+        CountFiled(word);
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = static_cast<int>(m_candidates.size() - filed.size());
+}
+
+void CImportTally::WouldFile(const std::unordered_set<std::string>& stored)
+{
+    Settle();
+    m_added.fill(0);
+    int storedAlready = 0;
+    for (const CString& word : m_candidates) {
+        if (stored.count(word.str()))
+            ++storedAlready;
+        else
+            CountFiled(word);
+    }
+    m_skipped[static_cast<std::size_t>(Skip::Stored)] = storedAlready;
 }
 
 int CImportTally::AddedTotal() const

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CImportTally {
@@ -28,6 +29,8 @@ public:
     const std::vector<CString>& Candidates();
     // Takes note of the candidates that went (or would go) into the dictionary; the others were stored already.
     void Filed(const std::vector<CString>& filed);
+    // The same note for a dry run: the candidates that are not among the stored texts would go in.
+    void WouldFile(const std::unordered_set<std::string>& stored);
 
     int Added(int group) const { return m_added[static_cast<std::size_t>(group)]; }
     int AddedTotal() const;
@@ -38,6 +41,7 @@ public:
 
 private:
     void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
+    void CountFiled(const CString& word);
     // Takes the words waiting for the repeat check into the candidates, or counts them as repeats.
     void Settle();
 

@@ -29,7 +29,8 @@ std::uint64_t CSeenWords::Packed(std::string_view text)
         throw std::length_error("CSeenWords takes texts of 1 to 7 bytes");
     // The length in the first byte, then the text, whatever the machine's byte order.
     unsigned char bytes[sizeof(std::uint64_t)] = {static_cast<unsigned char>(text.size())};
-    std::memcpy(bytes + 1, text.data(), text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytes[i + 1] = static_cast<unsigned char>(text[i]);
     std::uint64_t packed = 0;
     std::memcpy(&packed, bytes, sizeof packed);
     return packed;
