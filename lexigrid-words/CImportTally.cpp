@@ -11,6 +11,10 @@ namespace {
 
 // How many acceptable words wait for the repeat check: a batch small enough to stay in the cache.
 constexpr std::size_t kWaitingWords = 256;
+// How much of the lists is read before their words per byte are taken as a guide.
+constexpr std::uint64_t kSampleBytes = 1 << 16;
+// The most words the tally makes room for ahead; beyond, it grows as it goes.
+constexpr std::uint64_t kMostExpected = 1 << 20;
 
 // The reasons in the order the summary lists them.
 constexpr CImportTally::Skip kSkipOrder[CImportTally::SKIP_KINDS] = {
@@ -81,8 +85,20 @@ void CImportTally::Expect(std::uint64_t bytes)
     // line. Beyond a million words the tally grows as it goes, so that a huge file that holds
     // few words costs no memory for nothing.
     constexpr std::uint64_t kShortestLine = CGameState::MIN_SECRET_LENGTH + 1;
-    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / kShortestLine, std::uint64_t(1) << 20));
+    const std::size_t lines = static_cast<std::size_t>(std::min(bytes / kShortestLine, kMostExpected));
     m_candidates.reserve(lines);
+    m_expectedBytes = bytes;
+}
+
+void CImportTally::Progress(std::uint64_t bytes)
+{
+    if (m_sizedFromSample || bytes < kSampleBytes || bytes >= m_expectedBytes)
+        return;
+    m_sizedFromSample = true;
+    // Half of what the sample projects: lists sorted by length start with their densest part,
+    // and a table too small doubles only once more, while one too large costs pages for nothing.
+    const std::uint64_t met = m_seen.Size() + m_waiting.size();
+    m_seen.Reserve(static_cast<std::size_t>(std::min(met * m_expectedBytes / bytes / 2, kMostExpected)));
 }
 
 void CImportTally::Offer(std::string_view line, bool cut)

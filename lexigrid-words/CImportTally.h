@@ -23,6 +23,9 @@ public:
 
     // Makes room for the words of lists of this many bytes, so that the tally does not grow in steps.
     void Expect(std::uint64_t bytes);
+    // How many bytes of the lists have been offered so far; once a first sample has been read,
+    // the set of words seen is sized for what it projects over the whole.
+    void Progress(std::uint64_t bytes);
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
     // The acceptable words so far, without repeats.
@@ -46,6 +49,8 @@ private:
     void Settle();
 
     bool m_keepCapitals;
+    std::uint64_t m_expectedBytes = 0;
+    bool m_sizedFromSample = false;
     std::vector<CString> m_candidates;
     CSeenWords m_seen;
     // Acceptable words, packed, not yet checked for repeats: the set looks through a batch at once.

@@ -44,7 +44,7 @@ std::string_view CSeenWords::TextOf(const std::uint64_t& packed)
 
 CSeenWords::CSeenWords()
 {
-    Grow();
+    Rehash(kFirstSlots);
 }
 
 std::size_t CSeenWords::SlotOf(std::uint64_t packed) const
@@ -53,18 +53,26 @@ std::size_t CSeenWords::SlotOf(std::uint64_t packed) const
     return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> m_shift);
 }
 
-bool CSeenWords::IsFull() const
+bool CSeenWords::TooFull(std::size_t texts, std::size_t slots)
 {
     // Fresh pages cost more than a few more probes within the cache lines at hand, so the table
     // fills up to four fifths before it doubles.
-    return (m_size + 1) * 5 > m_slots.size() * 4;
+    return texts * 5 > slots * 4;
 }
 
-void CSeenWords::Grow()
+void CSeenWords::Rehash(std::size_t slots)
 {
-    const std::size_t slots = m_slots.empty() ? kFirstSlots : m_slots.size() * 2;
     m_shift = ShiftFor(slots);
     OpenTable::Rehash(m_slots, slots, [this](std::uint64_t packed) { return SlotOf(packed); });
+}
+
+void CSeenWords::Reserve(std::size_t texts)
+{
+    std::size_t slots = m_slots.size();
+    while (TooFull(texts, slots))
+        slots *= 2;
+    if (slots > m_slots.size())
+        Rehash(slots);
 }
 
 bool CSeenWords::Insert(std::string_view text)
@@ -86,8 +94,8 @@ void CSeenWords::KeepNew(std::vector<std::uint64_t>& packed)
 
 bool CSeenWords::InsertPacked(std::uint64_t packed)
 {
-    if (IsFull())
-        Grow();
+    if (TooFull(m_size + 1, m_slots.size()))
+        Rehash(m_slots.size() * 2);
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t at = SlotOf(packed);; at = (at + 1) & mask) {
         if (m_slots[at] == packed)

@@ -21,6 +21,8 @@ public:
 
     CSeenWords();
 
+    // Makes room for this many texts at once, so that the table does not double step by step.
+    void Reserve(std::size_t texts);
     // True when the text was new; a repeat leaves the set as it was. The text has 1 to MAX_LENGTH bytes.
     bool Insert(std::string_view text);
     // Inserts the packed texts in their order and keeps in the vector only those that were new,
@@ -31,9 +33,9 @@ public:
 private:
     bool InsertPacked(std::uint64_t packed);
     std::size_t SlotOf(std::uint64_t packed) const;
-    bool IsFull() const;
-    // Doubles the table, which starts small: it holds only the words met.
-    void Grow();
+    static bool TooFull(std::size_t texts, std::size_t slots);
+    // Moves the texts to a table of this many slots, a power of two.
+    void Rehash(std::size_t slots);
 
     // 0 marks a free slot: a packed text never is 0, since its length is in it.
     std::vector<std::uint64_t> m_slots;

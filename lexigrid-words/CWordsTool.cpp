@@ -211,6 +211,7 @@ int CWordsTool::ReadWordLists(const std::vector<std::string>& files, CImportTall
         const bool ok = reader.Read([&](std::string_view line, bool cut) { tally.Offer(line, cut); },
                                     [&](std::uint64_t done) {
                                         read = done;
+                                        tally.Progress(before + done);
                                         bar.Update(before + done, total);
                                     });
         if (!ok) {

@@ -1,5 +1,5 @@
 // The set of texts an import has seen: every text once, told apart byte for byte, however far
-// the table has grown.
+// the table has grown beyond what it was sized for.
 #include "CSeenWords.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,10 @@ TEST(SeenWords, EachTextIsNewOnceAndARepeatAfterwards)
     EXPECT_EQ(seen.Size(), texts.size());
 }
 
-TEST(SeenWords, GrowsWithoutLosingATextOrMakingOneUp)
+TEST(SeenWords, GrowsPastItsReservationWithoutLosingATextOrMakingOneUp)
 {
     CSeenWords seen;
+    seen.Reserve(10);
     constexpr int kTexts = 50000;
     for (int n = 0; n < kTexts; n += 2)
         ASSERT_TRUE(seen.Insert(NthText(n))) << NthText(n);
