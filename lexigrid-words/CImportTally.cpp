@@ -97,8 +97,9 @@ void CImportTally::Progress(std::uint64_t bytes)
     m_sizedFromSample = true;
     // Half of what the sample projects: lists sorted by length start with their densest part,
     // and a table too small doubles only once more, while one too large costs pages for nothing.
-    const std::uint64_t met = m_seen.Size() + m_waiting.size();
-    m_seen.Reserve(static_cast<std::size_t>(std::min(met * m_expectedBytes / bytes / 2, kMostExpected)));
+    const double met = static_cast<double>(m_seen.Size() + m_waiting.size());
+    const double projected = met * static_cast<double>(m_expectedBytes) / static_cast<double>(bytes) / 2;
+    m_seen.Reserve(static_cast<std::size_t>(std::min(projected, static_cast<double>(kMostExpected))));
 }
 
 void CImportTally::Offer(std::string_view line, bool cut)

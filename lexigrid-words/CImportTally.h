@@ -21,10 +21,11 @@ public:
 
     explicit CImportTally(bool keepCapitals);
 
-    // Makes room for the words of lists of this many bytes, so that the tally does not grow in steps.
+    // Makes room for the candidates of lists of this many bytes, so that their vector is never
+    // copied as it grows; only the pages the words fill are ever touched.
     void Expect(std::uint64_t bytes);
-    // How many bytes of the lists have been offered so far; once a first sample has been read,
-    // the set of words seen is sized for what it projects over the whole.
+    // How many bytes of the lists have been read so far; once a first sample has been read, the
+    // set of words seen is sized for what it projects over the whole.
     void Progress(std::uint64_t bytes);
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
