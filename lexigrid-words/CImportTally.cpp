@@ -9,6 +9,13 @@
 
 namespace {
 
+// How many acceptable words wait for the repeat check: a batch small enough to stay in the cache.
+constexpr std::size_t kWaitingWords = 256;
+// How much of the lists is read before their words per byte are taken as a guide.
+constexpr std::uint64_t kSampleBytes = 1 << 16;
+// The most words the tally makes room for ahead; beyond, it grows as it goes.
+constexpr std::uint64_t kMostExpected = 1 << 20;
+
 // The reasons in the order the summary lists them.
 constexpr CImportTally::Skip kSkipOrder[CImportTally::SKIP_KINDS] = {
     CImportTally::Skip::Capitals, CImportTally::Skip::NotLetters, CImportTally::Skip::TooShort,
@@ -48,19 +55,29 @@ CImportTally::Skip SkipFor(CWordRule::Fault fault)
     return CImportTally::Skip::NotLetters;
 }
 
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+
 // The line without the blanks and line ends around it, as CString's TrimLeft and TrimRight leave it.
 std::string_view Trimmed(std::string_view line)
 {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = line.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return std::string_view();
-    return line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
+    const char* first = line.data();
+    const char* last = first + line.size();
+    while (first < last && IsBlank(*first))
+        ++first;
+    while (last > first && IsBlank(last[-1]))
+        --last;
+    return std::string_view(first, static_cast<std::size_t>(last - first));
 }
 
 } // namespace
 
-CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals) {}
+CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals)
+{
+    m_waiting.reserve(kWaitingWords);
+}
 
 void CImportTally::Expect(std::uint64_t bytes)
 {
@@ -68,9 +85,21 @@ void CImportTally::Expect(std::uint64_t bytes)
     // line. Beyond a million words the tally grows as it goes, so that a huge file that holds
     // few words costs no memory for nothing.
     constexpr std::uint64_t kShortestLine = CGameState::MIN_SECRET_LENGTH + 1;
-    const std::size_t lines = static_cast<std::size_t>(std::min<std::uint64_t>(bytes / kShortestLine, std::uint64_t(1) << 20));
+    const std::size_t lines = static_cast<std::size_t>(std::min(bytes / kShortestLine, kMostExpected));
     m_candidates.reserve(lines);
-    m_seen.Reserve(lines);
+    m_expectedBytes = bytes;
+}
+
+void CImportTally::Progress(std::uint64_t bytes)
+{
+    if (m_sizedFromSample || bytes < kSampleBytes || bytes >= m_expectedBytes)
+        return;
+    m_sizedFromSample = true;
+    // Half of what the sample projects: lists sorted by length start with their densest part,
+    // and a table too small doubles only once more, while one too large costs pages for nothing.
+    const double met = static_cast<double>(m_seen.Size() + m_waiting.size());
+    const double projected = met * static_cast<double>(m_expectedBytes) / static_cast<double>(bytes) / 2;
+    m_seen.Reserve(static_cast<std::size_t>(std::min(projected, static_cast<double>(kMostExpected))));
 }
 
 void CImportTally::Offer(std::string_view line, bool cut)
@@ -78,32 +107,66 @@ void CImportTally::Offer(std::string_view line, bool cut)
     const std::string_view word = Trimmed(line);
     if (word.empty())
         return;
+    const CWordRule::Verdict verdict = CWordRule::Judge(word);
     if (cut) {
-        Count(std::all_of(word.begin(), word.end(), CString::IsLetter) ? Skip::TooLong : Skip::NotLetters);
+        Count(verdict.lettersOnly ? Skip::TooLong : Skip::NotLetters);
         return;
     }
-    const CWordRule::Fault fault = CWordRule::FaultOf(word);
-    if (fault != CWordRule::Fault::None) {
-        Count(SkipFor(fault));
+    if (verdict.fault != CWordRule::Fault::None) {
+        Count(SkipFor(verdict.fault));
         return;
     }
-    if (!m_keepCapitals && CWordRule::HasCapital(word)) {
+    if (!m_keepCapitals && verdict.capital) {
         Count(Skip::Capitals);
         return;
     }
-    if (!m_seen.Insert(word)) {
-        Count(Skip::Repeated);
-        return;
-    }
-    m_candidates.emplace_back(word.data(), static_cast<int>(word.size()));
+    m_waiting.push_back(CSeenWords::Packed(word));
+    if (m_waiting.size() == kWaitingWords)
+        Settle();
+}
+
+void CImportTally::Settle()
+{
+    const std::size_t offered = m_waiting.size();
+    m_seen.KeepNew(m_waiting);
+    m_skipped[static_cast<std::size_t>(Skip::Repeated)] += static_cast<int>(offered - m_waiting.size());
+    for (const std::uint64_t& word : m_waiting)
+        m_candidates.emplace_back(CSeenWords::TextOf(word));
+    m_waiting.clear();
+}
+
+const std::vector<CString>& CImportTally::Candidates()
+{
+    Settle();
+    return m_candidates;
+}
+
+void CImportTally::CountFiled(const CString& word)
+{
+    ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))];
 }
 
 void CImportTally::Filed(const std::vector<CString>& filed)
 {
+    Settle();
     m_added.fill(0);
     for (const CString& word : filed)
-        ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))];
+        CountFiled(word);
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = static_cast<int>(m_candidates.size() - filed.size());
+}
+
+void CImportTally::WouldFile(const std::unordered_set<std::string>& stored)
+{
+    Settle();
+    m_added.fill(0);
+    int storedAlready = 0;
+    for (const CString& word : m_candidates) {
+        if (stored.count(word.str()))
+            ++storedAlready;
+        else
+            CountFiled(word);
+    }
+    m_skipped[static_cast<std::size_t>(Skip::Stored)] = storedAlready;
 }
 
 int CImportTally::AddedTotal() const

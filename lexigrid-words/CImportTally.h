@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CImportTally {
@@ -20,14 +21,20 @@ public:
 
     explicit CImportTally(bool keepCapitals);
 
-    // Makes room for the words of lists of this many bytes, so that the tally does not grow in steps.
+    // Makes room for the candidates of lists of this many bytes, so that their vector is never
+    // copied as it grows; only the pages the words fill are ever touched.
     void Expect(std::uint64_t bytes);
+    // How many bytes of the lists have been read so far; once a first sample has been read, the
+    // set of words seen is sized for what it projects over the whole.
+    void Progress(std::uint64_t bytes);
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
     // The acceptable words so far, without repeats.
-    const std::vector<CString>& Candidates() const { return m_candidates; }
+    const std::vector<CString>& Candidates();
     // Takes note of the candidates that went (or would go) into the dictionary; the others were stored already.
     void Filed(const std::vector<CString>& filed);
+    // The same note for a dry run: the candidates that are not among the stored texts would go in.
+    void WouldFile(const std::unordered_set<std::string>& stored);
 
     int Added(int group) const { return m_added[static_cast<std::size_t>(group)]; }
     int AddedTotal() const;
@@ -38,10 +45,17 @@ public:
 
 private:
     void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
+    void CountFiled(const CString& word);
+    // Takes the words waiting for the repeat check into the candidates, or counts them as repeats.
+    void Settle();
 
     bool m_keepCapitals;
+    std::uint64_t m_expectedBytes = 0;
+    bool m_sizedFromSample = false;
     std::vector<CString> m_candidates;
     CSeenWords m_seen;
+    // Acceptable words, packed, not yet checked for repeats: the set looks through a batch at once.
+    std::vector<std::uint64_t> m_waiting;
     std::array<int, CWordDictionary::GROUP_COUNT> m_added {};
     std::array<int, SKIP_KINDS> m_skipped {};
 };

@@ -13,15 +13,28 @@ public:
     // The longest text the set takes.
     static constexpr std::size_t MAX_LENGTH = 7;
 
-    // Makes room for this many texts, so that the table does not grow in steps.
+    // A text of 1 to MAX_LENGTH bytes as the one number the set keeps of it; two texts are the
+    // same exactly when their numbers are.
+    static std::uint64_t Packed(std::string_view text);
+    // The text a number holds, read in place: it lives as long as the number.
+    static std::string_view TextOf(const std::uint64_t& packed);
+
+    CSeenWords();
+
+    // Makes room for this many texts at once, so that the table does not double step by step.
     void Reserve(std::size_t texts);
     // True when the text was new; a repeat leaves the set as it was. The text has 1 to MAX_LENGTH bytes.
     bool Insert(std::string_view text);
+    // Inserts the packed texts in their order and keeps in the vector only those that were new,
+    // in the same order. Looking a few texts ahead, the table's cache misses overlap.
+    void KeepNew(std::vector<std::uint64_t>& packed);
     std::size_t Size() const { return m_size; }
 
 private:
-    static std::uint64_t Packed(std::string_view text);
+    bool InsertPacked(std::uint64_t packed);
     std::size_t SlotOf(std::uint64_t packed) const;
+    static bool TooFull(std::size_t texts, std::size_t slots);
+    // Moves the texts to a table of this many slots, a power of two.
     void Rehash(std::size_t slots);
 
     // 0 marks a free slot: a packed text never is 0, since its length is in it.

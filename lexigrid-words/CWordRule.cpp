@@ -3,7 +3,6 @@
 #include "CGameState.h"
 #include "CWordDictionary.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -34,24 +33,42 @@ GroupTable MakeGroupTable()
     return table;
 }
 
+// What a byte is, as bits a pass over a text gathers: a small letter is none of them.
+enum ByteKind : unsigned char { kNotLetter = 1, kCapital = 2 };
+using KindTable = std::array<unsigned char, 256>;
+
+KindTable MakeKindTable()
+{
+    KindTable kinds {};
+    for (std::size_t byte = 0; byte < kinds.size(); ++byte) {
+        const char ch = static_cast<char>(byte);
+        if (!CString::IsLetter(ch))
+            kinds[byte] = kNotLetter;
+        else if (CString::ToLower(ch) != ch)
+            kinds[byte] = kCapital;
+    }
+    return kinds;
+}
+
+const KindTable kKinds = MakeKindTable();
+
 } // namespace
 
 // The same order as the Add Word dialog: the length first, then the letters. A text too long
 // for the dialog's field is judged after its letters, so "o'clock'd" is refused for its apostrophes.
-CWordRule::Fault CWordRule::FaultOf(std::string_view word)
+CWordRule::Verdict CWordRule::Judge(std::string_view word)
 {
+    unsigned char met = 0;
+    for (const char ch : word)
+        met |= kKinds[static_cast<unsigned char>(ch)];
+    Verdict verdict {Fault::None, (met & kNotLetter) == 0, (met & kCapital) != 0};
     if (word.size() < static_cast<std::size_t>(CGameState::MIN_SECRET_LENGTH))
-        return Fault::TooShort;
-    if (!std::all_of(word.begin(), word.end(), CString::IsLetter))
-        return Fault::NotLetters;
-    if (word.size() > static_cast<std::size_t>(CGameState::MAX_SECRET_LENGTH))
-        return Fault::TooLong;
-    return Fault::None;
-}
-
-bool CWordRule::HasCapital(std::string_view word)
-{
-    return std::any_of(word.begin(), word.end(), [](char ch) { return CString::ToLower(ch) != ch; });
+        verdict.fault = Fault::TooShort;
+    else if (!verdict.lettersOnly)
+        verdict.fault = Fault::NotLetters;
+    else if (word.size() > static_cast<std::size_t>(CGameState::MAX_SECRET_LENGTH))
+        verdict.fault = Fault::TooLong;
+    return verdict;
 }
 
 int CWordRule::GroupOf(const CString& word)

@@ -10,12 +10,16 @@
 class CWordRule {
 public:
     enum class Fault { None, TooShort, NotLetters, TooLong };
+    // All that one pass over a text tells of it.
+    struct Verdict {
+        Fault fault;
+        bool lettersOnly; // every byte is a letter A to Z or a to z
+        bool capital;     // some letter is a capital: word lists hold names spelled so
+    };
 
-    static Fault FaultOf(std::string_view word);
+    static Verdict Judge(std::string_view word);
+    static Fault FaultOf(std::string_view word) { return Judge(word).fault; }
     static Fault FaultOf(const CString& word) { return FaultOf(std::string_view(word.str())); }
-    // True when some letter is a capital: word lists hold names spelled so.
-    static bool HasCapital(std::string_view word);
-    static bool HasCapital(const CString& word) { return HasCapital(std::string_view(word.str())); }
     // The index 0..8 of the dictionary group the word is filed in; -1 for a length no group takes.
     static int GroupOf(const CString& word);
     // The refusal as a player reads it, after the word.

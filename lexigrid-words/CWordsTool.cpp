@@ -181,13 +181,14 @@ int CWordsTool::Import(const Options& options)
     CImportTally tally(options.keepCapitals);
     if (const int status = ReadWordLists(options.operands, tally); status != DONE)
         return status;
-    std::vector<CString> filed;
-    CWordDictionary dictionary;
-    if (options.dryRun)
-        filed = NotListed(tally.Candidates());
-    else if (const CWriteResult result = dictionary.AddWords(tally.Candidates(), &filed); !result)
-        return WriteFailed(result);
-    tally.Filed(filed);
+    if (options.dryRun) {
+        tally.WouldFile(StoredTexts());
+    } else {
+        std::vector<CString> filed;
+        if (const CWriteResult result = CWordDictionary().AddWords(tally.Candidates(), &filed); !result)
+            return WriteFailed(result);
+        tally.Filed(filed);
+    }
     if (!options.quiet)
         tally.Print(m_console.out, options.dryRun);
     return tally.AddedTotal() > 0 ? DONE : NOTHING;
@@ -210,6 +211,7 @@ int CWordsTool::ReadWordLists(const std::vector<std::string>& files, CImportTall
         const bool ok = reader.Read([&](std::string_view line, bool cut) { tally.Offer(line, cut); },
                                     [&](std::uint64_t done) {
                                         read = done;
+                                        tally.Progress(before + done);
                                         bar.Update(before + done, total);
                                     });
         if (!ok) {
@@ -224,19 +226,14 @@ int CWordsTool::ReadWordLists(const std::vector<std::string>& files, CImportTall
     return DONE;
 }
 
-// The words a real import would file, told from the stored words as the game lists them: the
-// same answer for every word filed under its own group, which is every word this program writes.
-std::vector<CString> CWordsTool::NotListed(const std::vector<CString>& candidates)
+// The texts stored, as the game lists them: a dry run tells from them what an import would file,
+// the same answer for every word filed under its own group, which is every word this program writes.
+std::unordered_set<std::string> CWordsTool::StoredTexts()
 {
     std::unordered_set<std::string> stored;
     for (const CString& word : CWordDictionary().ListWords())
         stored.insert(word.str());
-    std::vector<CString> missing;
-    for (const CString& word : candidates) {
-        if (!stored.count(word.str()))
-            missing.push_back(word);
-    }
-    return missing;
+    return stored;
 }
 
 int CWordsTool::List(const Options& options)

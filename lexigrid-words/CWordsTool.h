@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CImportTally;
@@ -49,7 +50,7 @@ private:
 
     // Reads every list (the system's when none is named) into the tally; DONE or FAILED.
     int ReadWordLists(const std::vector<std::string>& files, CImportTally& tally);
-    static std::vector<CString> NotListed(const std::vector<CString>& candidates);
+    static std::unordered_set<std::string> StoredTexts();
 
     int UsageError(const std::string& problem);
     // One line on standard error: the program, what it is about, and what happened.

@@ -149,6 +149,37 @@ TEST_F(ImportTest, ADryRunCountsTheSameWordsAndWritesNothing)
     EXPECT_EQ(dry.out.substr(dry.out.find('\n')), real.out.substr(real.out.find('\n')));
 }
 
+// A list far longer than one read of it: every word is taken once, in the order first met, and
+// a repeat is told as one however far apart in the list the two lines stand.
+TEST_F(ImportTest, ALongListKeepsTheFirstOfEveryWordInOrder)
+{
+    constexpr int kDistinct = 20000;
+    const auto nth = [](int n) { // distinct small-letter words of 3 or 4 letters, one of them "dog"
+        std::string word;
+        for (int digit = n; digit > 0 || word.size() < 3; digit /= 26)
+            word += static_cast<char>('a' + digit % 26);
+        return word;
+    };
+    std::string list;
+    std::vector<std::string> threeLetters {"dog"};
+    for (int n = 0; n < kDistinct; ++n) {
+        (list += nth(n)) += '\n';
+        if (nth(n).size() == 3 && nth(n) != "dog")
+            threeLetters.push_back(nth(n));
+    }
+    for (int n = kDistinct - 1; n >= 0; --n)
+        (list += nth(n)) += '\n';
+
+    const ToolRun run = Run({"import", WordList("long.txt", list).string()});
+
+    EXPECT_EQ(run.status, CWordsTool::DONE);
+    EXPECT_EQ(run.out.rfind("Added 19999 words:\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("Skipped 20001:\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  20000  repeated in the input\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("      1  already in the dictionary\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Group("Word3"), threeLetters);
+}
+
 TEST_F(ImportTest, StandardInputAndSeveralFilesAreOneImport)
 {
     const std::filesystem::path first = WordList("first.txt", "cat\nplum\n");

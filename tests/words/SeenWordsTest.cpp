@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +41,28 @@ TEST(SeenWords, GrowsPastItsReservationWithoutLosingATextOrMakingOneUp)
     for (int n = 0; n < kTexts; ++n)
         ASSERT_EQ(seen.Insert(NthText(n)), n % 2 == 1) << NthText(n);
     EXPECT_EQ(seen.Size(), static_cast<std::size_t>(kTexts));
+}
+
+// A batch keeps the first of each text in its order, without those met earlier, however many
+// times the table doubles on the way; what it keeps reads back as the texts offered.
+TEST(SeenWords, ABatchKeepsTheFirstOfEveryNewTextInOrder)
+{
+    CSeenWords seen;
+    ASSERT_TRUE(seen.Insert("dog"));
+    constexpr int kDistinct = 3000;
+    std::vector<std::uint64_t> batch;
+    std::vector<std::string> expected;
+    for (int n = 0; n < 2 * kDistinct; ++n)
+        batch.push_back(CSeenWords::Packed(NthText(n % kDistinct)));
+    batch.push_back(CSeenWords::Packed("dog"));
+    for (int n = 0; n < kDistinct; ++n)
+        expected.push_back(NthText(n));
+    seen.KeepNew(batch);
+    std::vector<std::string> kept;
+    for (const std::uint64_t& packed : batch)
+        kept.emplace_back(CSeenWords::TextOf(packed));
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(seen.Size(), static_cast<std::size_t>(kDistinct + 1));
 }
 
 TEST(SeenWords, RefusesATextItCannotHold)
