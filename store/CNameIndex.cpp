@@ -36,16 +36,26 @@ void CNameIndex::Reset(std::size_t count)
 
 void CNameIndex::Add(std::uint64_t hash, Ref ref)
 {
-    if ((m_size + 1) * 4 > m_slots.size() * 3) {
-        std::vector<Slot> old(CapacityFor(std::max<std::size_t>(m_size * 2, 4)));
-        old.swap(m_slots);
-        for (const Slot& slot : old) {
-            if (slot.ref != NONE)
-                Place(slot.tag, slot.ref);
-        }
-    }
+    if (IsFull())
+        Grow(CapacityFor(std::max<std::size_t>(m_size * 2, 4)));
     Place(TagOf(hash), ref);
     ++m_size;
+}
+
+void CNameIndex::Reserve(std::size_t count)
+{
+    if (count * 4 > m_slots.size() * 3)
+        Grow(CapacityFor(count));
+}
+
+void CNameIndex::Grow(std::size_t slots)
+{
+    std::vector<Slot> old(slots);
+    old.swap(m_slots);
+    for (const Slot& slot : old) {
+        if (slot.ref != NONE)
+            Place(slot.tag, slot.ref);
+    }
 }
 
 void CNameIndex::Place(std::uint32_t tag, Ref ref)

@@ -28,6 +28,10 @@ public:
     Ref Find(std::uint64_t hash, const Matches& matches) const;
     // Adds a reference whose name is not yet present.
     void Add(std::uint64_t hash, Ref ref);
+    // Whether the next Add makes the table grow.
+    bool IsFull() const { return (m_size + 1) * 4 > m_slots.size() * 3; }
+    // Grows the table, when it must, so that count names in all fit without growing again.
+    void Reserve(std::size_t count);
     // Replaces every reference by moved(ref), which must name the same name.
     template <typename Moved>
     void Move(const Moved& moved)
@@ -55,6 +59,7 @@ private:
     template <typename Matches>
     std::size_t Locate(std::uint64_t hash, const Matches& matches) const;
     void Place(std::uint32_t tag, Ref ref);
+    void Grow(std::size_t slots);
     static std::size_t CapacityFor(std::size_t count);
 
     std::vector<Slot> m_slots; // at most three quarters full

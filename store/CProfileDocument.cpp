@@ -708,6 +708,10 @@ CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionNa
         }
         if (!index)
             index = AddSection(sectionName);
+        // An index that must grow during a run grows once, to room for every key still to come.
+        CNameIndex& keys = m_sections[*index].keys;
+        if (keys.IsFull())
+            keys.Reserve(keys.Size() + (count - at));
         tally(SetKey(*index, Trim(edits[at].key), hash, edits[at].value));
     }
     return done;
@@ -720,8 +724,9 @@ void CProfileDocument::MakeRoomFor(const KeyValue* edits, std::size_t count)
     std::size_t text = 0;
     for (std::size_t at = 0; at < count; ++at)
         text += edits[at].key.size() + 1 + EncodedSize(edits[at].value);
-    if (m_patches.size() + count > m_patches.capacity())
-        m_patches.reserve(std::max(m_patches.size() + count, m_patches.capacity() * 3 / 2));
+    // One more for the header of a section the run makes.
+    if (m_patches.size() + count + 1 > m_patches.capacity())
+        m_patches.reserve(std::max(m_patches.size() + count + 1, m_patches.capacity() * 3 / 2));
     if (m_arena.size() + text > m_arena.capacity())
         m_arena.reserve(std::max(m_arena.size() + text, m_arena.capacity() * 3 / 2));
 }

@@ -11,24 +11,9 @@ CString::CString(const std::string& text) : m_text(text) {}
 
 CString::CString(char ch, int repeat) : m_text(static_cast<std::size_t>(std::max(repeat, 0)), ch) {}
 
-bool CString::IsLetter(char ch)
-{
-    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
-
 bool CString::IsAllLetters() const
 {
     return std::all_of(m_text.begin(), m_text.end(), IsLetter);
-}
-
-char CString::ToUpper(char ch)
-{
-    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
-char CString::ToLower(char ch)
-{
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
 
 CString& CString::MakeUpper()

@@ -51,9 +51,10 @@ public:
     // True when every byte is a letter (and for the empty text).
     bool IsAllLetters() const;
 
-    static bool IsLetter(char ch);
-    static char ToUpper(char ch);
-    static char ToLower(char ch);
+    // ASCII only, whatever the locale; inline, as word rules call them for every letter.
+    static bool IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+    static char ToUpper(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
+    static char ToLower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 private:
     std::string m_text;

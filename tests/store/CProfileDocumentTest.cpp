@@ -124,6 +124,25 @@ TEST(CProfileDocumentTest, SetEachEditsAsSetDoesOneAfterAnother)
     }
 }
 
+// The index grows once for a run that adds far more keys than the file was read with, and
+// every key of the run, old and new, reads back.
+TEST(CProfileDocumentTest, SetEachAddingThousandsOfKeysFindsEveryOne)
+{
+    CProfileDocument document("[W]\nk1=old\n[Other]\nx=1\n");
+    std::vector<std::string> keys;
+    for (int key = 0; key < 5000; ++key)
+        keys.push_back("k" + std::to_string(key));
+    std::vector<CProfileDocument::KeyValue> run;
+    for (const std::string& key : keys)
+        run.push_back({key, key == "k1" ? "changed" : "v"});
+    const CProfileDocument::EditCount done = document.SetEach("W", run.data(), run.size());
+    EXPECT_EQ(done.changed, keys.size());
+    EXPECT_EQ(document.KeyCount("W"), 5000);
+    for (const std::string& key : keys)
+        ASSERT_EQ(document.Find("W", key).value_or("(missing)"), key == "k1" ? "changed" : "v") << key;
+    EXPECT_EQ(document.Find("Other", "x").value_or("(missing)"), "1");
+}
+
 TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedValue)
 {
     CProfileDocument document("[High]\n1=12.5\n 1n = \"Ann \"\n; 2=0\n1N=Bob\nrubbish\n2=4\n[Other]\nx=1\n[high]\n3=9\n");
