@@ -1,9 +1,11 @@
 // How the dictionary's operations compare with parsing or rewriting its file once, on dictionaries
 // of 1,000 to 1,000,000 words and on 60 MiB of empty lines. Each reports "ratio_to_parse" or
-// "ratio_to_rewrite" (its own time over the best of several parses or rewrites of the same file in
-// the same run) and "peak_per_file_byte": the most heap it held at once beyond what was held before
-// it, over the file's size. A cold ListWords also reports "ratio_to_python": its time over a plain
-// Python read + split + dict of the same file, when python3 is there.
+// "ratio_to_rewrite" (its best time over the best of several parses or rewrites of the same file in
+// the same run: the best on both sides, since a busy machine only ever adds time, to either) and
+// "peak_per_file_byte": the most heap it held at once beyond what was held before it, over the
+// file's size. A cold ListWords also reports "ratio_to_python": its best time over the best of a
+// plain Python read + split + dict of the same file, when python3 is there. The time column is
+// the mean of the runs, as the library gives it.
 
 #include "BenchHome.h"
 #include "CAtomicFileWriter.h"
@@ -134,23 +136,22 @@ public:
         body();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         m_peak = std::max(m_peak, HeapCounter::Peak() - before);
-        m_total += seconds;
+        m_best = std::min(m_best, seconds);
         m_state.SetIterationTime(seconds);
     }
 
     void Report(const char* name, double baseline, double fileBytes)
     {
-        const double each = m_total / static_cast<double>(m_state.iterations());
-        m_state.counters[name] = each / baseline;
+        m_state.counters[name] = m_best / baseline;
         m_state.counters["baseline_ms"] = baseline * 1e3;
         m_state.counters["peak_per_file_byte"] = static_cast<double>(m_peak) / fileBytes;
         m_state.counters["file_MiB"] = fileBytes / (1 << 20);
     }
-    double Each() const { return m_total / static_cast<double>(m_state.iterations()); }
+    double Best() const { return m_best; }
 
 private:
     benchmark::State& m_state;
-    double m_total = 0;
+    double m_best = 1e30;
     std::size_t m_peak = 0;
 };
 
@@ -168,7 +169,7 @@ void BM_ListWordsCold(benchmark::State& state)
     }
     measure.Report("ratio_to_parse", parse, dictionary.Size());
     if (python > 0)
-        state.counters["ratio_to_python"] = measure.Each() / python;
+        state.counters["ratio_to_python"] = measure.Best() / python;
 }
 
 // The store's own part of a cold read: the file read and parsed, nothing listed.

@@ -1,7 +1,8 @@
 // How long an import of 100,000 candidate words into an empty dictionary takes, as the player
 // runs it: the lexigrid-words program started afresh for each import, its wall-clock time from
-// start to exit. "ratio_to_parse_and_rewrite" is the median import over the best parse plus
-// the best atomic rewrite of the file it leaves, measured in this process in the same run.
+// start to exit. "ratio_to_parse_and_rewrite" is the best import over the best parse plus the
+// best atomic rewrite of the file it leaves, measured in this process in the same run: the best
+// on both sides, since a busy machine only ever adds time. "import_ms" is the median import.
 
 #include "BenchHome.h"
 #include "CWordDictionary.h"
@@ -87,7 +88,7 @@ void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
     }
     std::sort(imports.begin(), imports.end());
     const double median = imports[imports.size() / 2];
-    state.counters["ratio_to_parse_and_rewrite"] = median / baseline;
+    state.counters["ratio_to_parse_and_rewrite"] = imports.front() / baseline;
     state.counters["import_ms"] = median * 1e3;
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["words"] = static_cast<double>(CWordDictionary().ListWords().size());

@@ -92,9 +92,11 @@ std::optional<std::string_view> SectionNameOf(std::string_view body)
 }
 
 // Where the key's value starts in a key line: after the '=' and the blanks that follow it.
-std::size_t ValueStartOf(std::string_view body)
+// Where the key's value starts in a key line whose first '=' is at equals: after the '=' and
+// the blanks that follow it.
+std::size_t ValueStartAfter(std::string_view body, std::size_t equals)
 {
-    std::size_t start = body.find('=') + 1;
+    std::size_t start = equals + 1;
     while (start < body.size() && IsBlank(body[start]))
         ++start;
     return start;
@@ -200,6 +202,10 @@ ScannedLine LineFrom(std::string_view text, std::size_t offset, bool lfOnly)
 
 void AppendEncoded(std::string& out, std::string_view value)
 {
+    if (!NeedsQuotes(value)) {
+        out.append(value);
+        return;
+    }
     const std::size_t start = out.size();
     out.resize(start + EncodedSize(value));
     WriteEncoded(&out[start], value);
@@ -758,12 +764,14 @@ CProfileDocument::Edit CProfileDocument::SetKey(std::uint32_t index, std::string
     value = value.substr(0, LineBreakIn(value));
     Section& section = m_sections[index];
     if (Ref* line = FindKey(section, keyName, keyHash)) {
-        const std::string_view body = BodyOf(*line);
+        const ScannedLine scanned = *line & PATCH ? ScannedLine {BodyOf(*line), BodyOf(*line).find('=')}
+                                                  : LineFrom(*m_bytes, *line, !m_hasCarriageReturn);
+        const std::string_view body = scanned.body;
         // A changed line is a key line by its making, whatever its value holds.
-        if (KeyLineIn(body, !(*line & PATCH) && m_hasNul)->value == value)
+        if (KeyLineSplitAt(body, scanned.equals, !(*line & PATCH) && m_hasNul)->value == value)
             return Edit::Unchanged;
         // Keep the key as the file spells it, with the blanks around its '='.
-        const std::size_t keep = ValueStartOf(body);
+        const std::size_t keep = ValueStartAfter(body, scanned.equals);
         if (*line & PATCH) {
             Rewrite(m_patches[*line & ~PATCH], keep, value);
         } else {

@@ -277,8 +277,11 @@ std::vector<std::pair<int, CString>> FromFirstMatch(const Profile& profile, cons
             key.resize(prefix);
             key.append(digits, std::to_chars(digits, digits + sizeof digits, slot).ptr);
             const auto value = profile.Find(kWordSection, key.c_str());
-            if (value && (!present.empty() || AsRead(*value) == word.str()))
-                keep(slot, *value);
+            if (!value || (present.empty() && AsRead(*value) != word.str()))
+                continue;
+            if (present.empty())
+                present.reserve(static_cast<std::size_t>(count - slot) + 1);
+            keep(slot, *value);
         }
         return present;
     }
