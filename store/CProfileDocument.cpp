@@ -539,6 +539,7 @@ void CProfileDocument::ForEachKey(std::string_view section,
     });
 }
 
+// Flattened: the line's scan and split are inlined into the walk, whose cost is per line.
 [[gnu::flatten]] void CProfileDocument::ForEachKeyRun(std::string_view section,
                                      const std::function<void(const KeyValue* run, std::size_t count)>& visit) const
 {
@@ -678,8 +679,9 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
     return SetKey(index ? *index : AddSection(sectionName), keyName, HashOf(keyName), value);
 }
 
-CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionName, const KeyValue* edits,
-                                                      std::size_t count)
+// Flattened, as the walk is: what a run costs beyond its text is mostly calls made once an edit.
+[[gnu::flatten]] CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionName,
+                                                                       const KeyValue* edits, std::size_t count)
 {
     EditCount done;
     const auto tally = [&done](Edit edit) {
