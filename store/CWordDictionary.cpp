@@ -93,21 +93,10 @@ long long EightDigits(std::uint64_t bytes)
     return static_cast<long long>(value);
 }
 
-// A slot number from 1 to the largest int without leading zeros, written from key[from] to the
-// key's end; 0 for any other text.
-int SlotNumber(std::string_view key, std::size_t from)
+// The number that digits spell, read one at a time; 0 when some character is no digit or the
+// number passes the largest int.
+int DigitByDigit(std::string_view digits)
 {
-    const std::string_view digits = key.substr(std::min(from, key.size()));
-    if (digits.empty() || digits.size() > kMaxSlotDigits || digits.front() == '0')
-        return 0;
-    if (key.size() >= 8 && digits.size() <= 8) {
-        // The key's last eight bytes, with what comes before the digits read as zeros: one step
-        // for every slot below a hundred million, however many digits it has.
-        const std::size_t others = 8 - digits.size();
-        const std::uint64_t keep = others == 0 ? ~0ull : ~0ull << (8 * others);
-        const long long slot = EightDigits((Load8(key.data() + key.size() - 8) & keep) | (0x3030303030303030ull & ~keep));
-        return slot < 0 ? 0 : static_cast<int>(slot);
-    }
     long long slot = 0;
     for (const char ch : digits) {
         if (ch < '0' || ch > '9')
@@ -117,9 +106,23 @@ int SlotNumber(std::string_view key, std::size_t from)
     return slot > INT_MAX ? 0 : static_cast<int>(slot);
 }
 
+// A slot number from 1 to the largest int without leading zeros, written from key[from] to the
+// key's end; 0 for any other text. Small enough to be inlined into the walks that read every key.
+inline int SlotNumber(std::string_view key, std::size_t from)
+{
+    const std::string_view digits = key.substr(std::min(from, key.size()));
+    if (digits.empty() || digits.size() > kMaxSlotDigits || digits.front() == '0')
+        return 0;
+    if (key.size() < 8 || digits.size() > 8)
+        return DigitByDigit(digits);
+    // The key's last eight bytes, with what comes before the digits read as zeros: one step for
+    // every slot below a hundred million, however many digits it has.
+    const std::size_t others = 8 - digits.size();
+    const std::uint64_t keep = others == 0 ? ~0ull : ~0ull << (8 * others);
+    const long long slot = EightDigits((Load8(key.data() + key.size() - 8) & keep) | (0x3030303030303030ull & ~keep));
+    return slot < 0 ? 0 : static_cast<int>(slot);
+}
 
-// The slot that a key of section "Word" names in a group: the group key (in any case) followed
-// by a slot number; 0 when it names none.
 // Whether the text starts with "WORD" in any case, told from its first four bytes at once: the
 // small-letter bit set, only the letters W, O, R and D themselves give "word".
 bool StartsWithWord(std::string_view text)
@@ -131,6 +134,8 @@ bool StartsWithWord(std::string_view text)
     return (first | 0x20202020u) == word;
 }
 
+// The slot that a key of section "Word" names in a group: the group key (in any case) followed
+// by a slot number; 0 when it names none.
 int SlotIn(std::string_view key, const CString& groupKey)
 {
     const std::string& group = groupKey.str();
@@ -208,7 +213,7 @@ bool MayHoldNul(std::string_view text)
 }
 
 // A stored value as a read with the dictionary's buffer gives it.
-std::string_view AsRead(std::string_view value)
+inline std::string_view AsRead(std::string_view value)
 {
     value = value.substr(0, std::min(value.size(), static_cast<std::size_t>(kWordBufferSize - 1)));
     if (!MayHoldNul(value))
