@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -277,7 +277,7 @@ std::vector<std::pair<int, CString>> FromFirstMatch(const Profile& profile, cons
         // leave it, each key is found on the line after the one before.
         std::string key = groupKey.str();
         const std::size_t prefix = key.size();
-        for (int slot = 1; slot > 0 && slot <= count; ++slot) {
+        for (int slot = 1; slot <= count; ++slot) {
             char digits[kMaxSlotDigits];
             key.resize(prefix);
             key.append(digits, std::to_chars(digits, digits + sizeof digits, slot).ptr);
