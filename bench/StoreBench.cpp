@@ -92,11 +92,21 @@ double ParseSeconds(const BenchDictionary& dictionary)
 }
 
 // One rewrite of the file: its text written to a temporary file, flushed and renamed into place.
-double RewriteSeconds(const BenchDictionary& dictionary)
+double RewriteSeconds(const BenchDictionary& dictionary, int repeats = 3)
 {
     const std::string bytes = dictionary.Bytes();
     const std::string path = dictionary.Path().string();
-    return BestSeconds(3, [&] { CAtomicFileWriter::Replace(path, bytes); });
+    return BestSeconds(repeats, [&] { CAtomicFileWriter::Replace(path, bytes); });
+}
+
+// A rewrite between the runs of a writing benchmark, so that its baseline meets the machine as
+// the runs do (this VM's speed drifts within minutes): the best of them and of those before.
+// The file is read once more afterwards, untimed, so that the next run does not compare it.
+void RewriteBetweenRuns(const BenchDictionary& dictionary, double& best)
+{
+    best = std::min(best, RewriteSeconds(dictionary, 1));
+    const CProfileSnapshot reread(CProfileLocation::DICTIONARY_FILE);
+    benchmark::DoNotOptimize(reread.KeyCount("Word"));
 }
 
 // A plain Python read + split + dict of the file, timed inside the interpreter; 0 without python3.
@@ -239,11 +249,12 @@ void BM_AddWord(benchmark::State& state)
 {
     const int words = static_cast<int>(state.range(0));
     BenchDictionary dictionary(words);
-    const double rewrite = RewriteSeconds(dictionary);
+    double rewrite = RewriteSeconds(dictionary);
     DictionaryGenerator fresh(0, kBigGroup, 0);
     CWordDictionary dictionaryFile;
     Measure measure(state);
     for (auto _ : state) {
+        RewriteBetweenRuns(dictionary, rewrite);
         // Words of another seed may already be stored; AddWord files them again all the same.
         const std::string word = words == kEmptyLines ? fresh.FreshWord(kBigGroup) : GeneratorOf(words).FreshWord(kBigGroup);
         measure.Run([&] { dictionaryFile.AddWord(word.c_str()); });
@@ -256,11 +267,12 @@ void BM_AddWord(benchmark::State& state)
 void BM_DeleteFirstWordOfBigGroup(benchmark::State& state)
 {
     BenchDictionary dictionary(static_cast<int>(state.range(0)));
-    const double rewrite = RewriteSeconds(dictionary);
+    double rewrite = RewriteSeconds(dictionary);
     CWordDictionary dictionaryFile;
     const CString groupKey = CWordDictionary::GroupKeyAt(kBigGroup);
     Measure measure(state);
     for (auto _ : state) {
+        RewriteBetweenRuns(dictionary, rewrite);
         const CString first = dictionaryFile.GetWord(groupKey, 1, "*");
         measure.Run([&] { benchmark::DoNotOptimize(dictionaryFile.DeleteWord(first)); });
         dictionaryFile.AddWord(first);
