@@ -539,63 +539,87 @@ void CProfileDocument::ForEachKey(std::string_view section,
     });
 }
 
-// Flattened: the line's scan and split are inlined into the walk, whose cost is per line.
-[[gnu::flatten]] void CProfileDocument::ForEachKeyRun(std::string_view section,
+void CProfileDocument::ForEachKeyRun(std::string_view section,
                                      const std::function<void(const KeyValue* run, std::size_t count)>& visit) const
 {
     const auto index = SectionIndexOf(Trim(section));
     if (!index)
         return;
+    const Ref header = m_sections[*index].header;
+    const std::size_t from = header & PATCH ? m_bytes->size() : header + LineAt(header).size();
+    WalkKeys(*index, from, [&visit](const KeyValue* run, std::size_t count) {
+        visit(run, count);
+        return true;
+    });
+}
+
+void CProfileDocument::ForEachKeyRunFrom(std::string_view section, std::string_view key,
+                                         const std::function<bool(const KeyValue* run, std::size_t count)>& visit) const
+{
+    const auto index = SectionIndexOf(Trim(section));
+    if (!index)
+        return;
+    key = Trim(key);
+    Ref line = FindKey(m_sections[*index], key, HashOf(key));
+    if (line != CNameIndex::NONE && (line & PATCH))
+        line = m_patches[line & ~PATCH].isNewLine ? CNameIndex::NONE : m_patches[line & ~PATCH].at;
+    if (line != CNameIndex::NONE)
+        WalkKeys(*index, line, visit);
+}
+
+// Flattened: the line's scan and split are inlined into the walk, whose cost is per line.
+[[gnu::flatten]] void CProfileDocument::WalkKeys(std::uint32_t index, std::size_t from,
+                                                 const std::function<bool(const KeyValue* run, std::size_t count)>& visit) const
+{
     constexpr std::size_t kRunLength = 256;
     KeyValue run[kRunLength];
     std::size_t filled = 0;
+    bool going = true;
     const auto give = [&](std::string_view key, std::string_view value) {
         run[filled++] = KeyValue {key, value};
         if (filled == kRunLength) {
-            visit(run, filled);
+            going = visit(run, filled);
             filled = 0;
         }
     };
-    const Section& found = m_sections[*index];
+    const Section& found = m_sections[index];
     // Every key line of a section that repeats no key and has no changed line is its key's first;
     // otherwise each is asked of the index, which may give a changed line in its place.
     const bool check = found.hasRepeatedKeys || found.changedLines > 0;
-    if (!(found.header & PATCH)) {
-        const std::string_view text(*m_bytes);
-        std::size_t at = found.header + LineAt(found.header).size();
-        while (at < text.size()) {
-            while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
-                ++at;
-            const auto line = static_cast<Ref>(at);
-            const ScannedLine scanned = LineFrom(text, at, !m_hasCarriageReturn);
-            const std::string_view body = scanned.body;
-            at += body.size();
-            const auto keyLine = KeyLineSplitAt(body, scanned.equals, m_hasNul);
-            if (!keyLine) {
-                if (SectionNameOf(body))
-                    break;
-                continue;
-            }
-            if (!check) {
-                give(keyLine->key, keyLine->value);
-                continue;
-            }
-            const Ref first = FindKey(found, keyLine->key, HashOf(keyLine->key));
-            if (first == line)
-                give(keyLine->key, keyLine->value);
-            else if ((first & PATCH) && m_patches[first & ~PATCH].at == line)
-                give(keyLine->key, KeyLineOf(first).value);
+    const std::string_view text(*m_bytes);
+    std::size_t at = from;
+    while (going && at < text.size()) {
+        while (at < text.size() && (text[at] == '\n' || text[at] == '\r'))
+            ++at;
+        const auto line = static_cast<Ref>(at);
+        const ScannedLine scanned = LineFrom(text, at, !m_hasCarriageReturn);
+        const std::string_view body = scanned.body;
+        at += body.size();
+        const auto keyLine = KeyLineSplitAt(body, scanned.equals, m_hasNul);
+        if (!keyLine) {
+            if (SectionNameOf(body))
+                break;
+            continue;
         }
+        if (!check) {
+            give(keyLine->key, keyLine->value);
+            continue;
+        }
+        const Ref first = FindKey(found, keyLine->key, HashOf(keyLine->key));
+        if (first == line)
+            give(keyLine->key, keyLine->value);
+        else if ((first & PATCH) && m_patches[first & ~PATCH].at == line)
+            give(keyLine->key, KeyLineOf(first).value);
     }
     // Keys added since the document was read follow, in the order they came.
-    for (std::uint32_t patch = 0; patch < m_patches.size(); ++patch) {
+    for (std::uint32_t patch = 0; going && patch < m_patches.size(); ++patch) {
         const Patch& added = m_patches[patch];
-        if (added.section == *index && added.isNewLine && (PATCH | patch) != found.header) {
+        if (added.section == index && added.isNewLine && (PATCH | patch) != found.header) {
             const KeyLine keyLine = KeyLineOf(PATCH | patch);
             give(keyLine.key, keyLine.value);
         }
     }
-    if (filled > 0)
+    if (going && filled > 0)
         visit(run, filled);
 }
 

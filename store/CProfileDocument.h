@@ -49,6 +49,10 @@ public:
     // walk's cost in the walk.
     void ForEachKeyRun(std::string_view section,
                        const std::function<void(const KeyValue* run, std::size_t count)>& visit) const;
+    // As ForEachKeyRun, from the line of the key on, until visit returns false: nothing when the
+    // key is missing or was added since the document was read.
+    void ForEachKeyRunFrom(std::string_view section, std::string_view key,
+                           const std::function<bool(const KeyValue* run, std::size_t count)>& visit) const;
 
     // Stores the value (cut at its first line break); refuses names that would change the file's layout.
     Edit Set(std::string_view section, std::string_view key, std::string_view value);
@@ -109,6 +113,8 @@ private:
         std::string_view value; // decoded
     };
 
+    void WalkKeys(std::uint32_t section, std::size_t from,
+                  const std::function<bool(const KeyValue* run, std::size_t count)>& visit) const;
     void Parse();
     void ParseAfresh(std::string text);
     bool CanRebaseOnto(std::string_view text) const;

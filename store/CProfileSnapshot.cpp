@@ -57,3 +57,10 @@ void CProfileSnapshot::ForEachKeyRun(const char* section,
     if (section)
         m_document->ForEachKeyRun(section, visit);
 }
+
+void CProfileSnapshot::ForEachKeyRunFrom(const char* section, std::string_view key,
+                                         const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const
+{
+    if (section)
+        m_document->ForEachKeyRunFrom(section, key, visit);
+}

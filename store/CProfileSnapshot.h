@@ -29,6 +29,9 @@ public:
     // As CProfileDocument::ForEachKeyRun.
     void ForEachKeyRun(const char* section,
                        const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
+    // As CProfileDocument::ForEachKeyRunFrom.
+    void ForEachKeyRunFrom(const char* section, std::string_view key,
+                           const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
     // The bytes read; two reads of a file that did not change in between share them.
     const std::shared_ptr<const std::string>& Bytes() const { return m_document->Bytes(); }
 

@@ -86,6 +86,13 @@ void CProfileTransaction::ForEachKeyRun(const char* section,
         m_document->ForEachKeyRun(section, visit);
 }
 
+void CProfileTransaction::ForEachKeyRunFrom(const char* section, std::string_view key,
+                                         const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const
+{
+    if (section)
+        m_document->ForEachKeyRunFrom(section, key, visit);
+}
+
 void CProfileTransaction::WriteString(const char* section, const char* key, const char* value)
 {
     if (!m_writable)

@@ -36,6 +36,9 @@ public:
     // As CProfileDocument::ForEachKeyRun.
     void ForEachKeyRun(const char* section,
                        const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
+    // As CProfileDocument::ForEachKeyRunFrom.
+    void ForEachKeyRunFrom(const char* section, std::string_view key,
+                           const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
     // The bytes read from the file, before any write; shared with a snapshot of the same content.
     const std::shared_ptr<const std::string>& Bytes() const { return m_document->Bytes(); }
     // The same rules as CProfileFile::WriteString; nothing is written yet.

@@ -273,20 +273,34 @@ std::vector<std::pair<int, CString>> FromFirstMatch(const Profile& profile, cons
         present.emplace_back(slot, CString(text.data(), static_cast<int>(text.size())));
     };
     if (count <= profile.KeyCount(kWordSection)) {
-        // Slot by slot, the words before the match only compared: in a file as the writers
-        // leave it, each key is found on the line after the one before.
+        // The words before the match are only compared.
+        const auto take = [&](int slot, std::string_view value) {
+            if (present.empty() && AsRead(value) != word.str())
+                return;
+            if (present.empty())
+                present.reserve(static_cast<std::size_t>(count - slot) + 1);
+            keep(slot, value);
+        };
+        // A file as the writers leave it holds the group's keys in a row from slot 1 on; where
+        // the row breaks, the rest are looked up slot by slot.
+        int next = 1;
+        profile.ForEachKeyRunFrom(kWordSection, SlotKey(groupKey, 1).str(),
+                                  [&](const CProfileDocument::KeyValue* run, std::size_t lines) {
+            for (const CProfileDocument::KeyValue* line = run; line != run + lines; ++line) {
+                if (next > count || SlotIn(line->key, groupKey) != next)
+                    return false;
+                take(next++, line->value);
+            }
+            return true;
+        });
         std::string key = groupKey.str();
         const std::size_t prefix = key.size();
-        for (int slot = 1; slot <= count; ++slot) {
+        for (int slot = next; slot <= count; ++slot) {
             char digits[kMaxSlotDigits];
             key.resize(prefix);
             key.append(digits, std::to_chars(digits, digits + sizeof digits, slot).ptr);
-            const auto value = profile.Find(kWordSection, key.c_str());
-            if (!value || (present.empty() && AsRead(*value) != word.str()))
-                continue;
-            if (present.empty())
-                present.reserve(static_cast<std::size_t>(count - slot) + 1);
-            keep(slot, *value);
+            if (const auto value = profile.Find(kWordSection, key.c_str()))
+                take(slot, *value);
         }
         return present;
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +142,35 @@ TEST(CProfileDocumentTest, SetEachAddingThousandsOfKeysFindsEveryOne)
     for (const std::string& key : keys)
         ASSERT_EQ(document.Find("W", key).value_or("(missing)"), key == "k1" ? "changed" : "v") << key;
     EXPECT_EQ(document.Find("Other", "x").value_or("(missing)"), "1");
+}
+
+// A walk from a key's line gives what the whole walk gives from that key on, and stops when told.
+TEST(CProfileDocumentTest, ForEachKeyRunFromGivesTheKeysFromThatKeysLineOnUntilStopped)
+{
+    std::string text = "[W]\na=1\nb=2\n; note\nc = \"3 \"\nB=again\n";
+    for (int key = 0; key < 600; ++key)
+        text += "k" + std::to_string(key) + "=v\n";
+    text += "[Other]\nx=1\n";
+    CProfileDocument document(text);
+    document.Set("W", "c", "changed");
+    document.Set("W", "new", "1");
+    const auto walkFrom = [&](std::string_view key, std::size_t stopAfter) {
+        Pairs keys;
+        document.ForEachKeyRunFrom("w", key, [&](const CProfileDocument::KeyValue* run, std::size_t count) {
+            for (std::size_t at = 0; at < count; ++at)
+                keys.emplace_back(std::string(run[at].key), std::string(run[at].value));
+            return keys.size() < stopAfter;
+        });
+        return keys;
+    };
+    Pairs all = KeysOf(document, "W");
+    EXPECT_EQ(walkFrom("B", SIZE_MAX), Pairs(all.begin() + 1, all.end())) << "from b, its first line";
+    EXPECT_EQ(walkFrom("c", SIZE_MAX), Pairs(all.begin() + 2, all.end())) << "from a changed line";
+    EXPECT_EQ(walkFrom("k599", SIZE_MAX), (Pairs {{"k599", "v"}, {"new", "1"}}));
+    EXPECT_EQ(walkFrom("a", 1).size(), 256u) << "stopped after the first run";
+    EXPECT_EQ(walkFrom("missing", SIZE_MAX), Pairs {});
+    EXPECT_EQ(walkFrom("new", SIZE_MAX), Pairs {}) << "a key added since the read";
+    EXPECT_EQ(walkFrom("x", SIZE_MAX), Pairs {}) << "a key of another section";
 }
 
 TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedValue)

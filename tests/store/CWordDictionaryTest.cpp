@@ -257,6 +257,16 @@ TEST_F(WordDictionaryTest, DeletingUnderARaisedCountMovesThePresentWordsDownAndW
     EXPECT_EQ(m_dictionary.FindSlot("owl"), 3);
 }
 
+// A group whose row of keys another group's word breaks, as words added later leave it.
+TEST_F(WordDictionaryTest, DeletingFromAGroupInterleavedWithAnotherMovesItsWordsDown)
+{
+    Given("[Number]\nWORD3=3\nWORD40=1\n[Word]\nWORD31=cat\nWORD401=Tram\nWORD32=emu\nWORD33=owl\n");
+    EXPECT_TRUE(m_dictionary.DeleteWord("cat"));
+    EXPECT_EQ(Bytes(), "[Number]\nWORD3=2\nWORD40=1\n[Word]\nWORD31=emu\nWORD401=Tram\nWORD32=owl\nWORD33=\n");
+    EXPECT_TRUE(m_dictionary.DeleteWord("owl"));
+    EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"emu", "Tram"}));
+}
+
 // The same gap, read slot by slot since the count is no larger than the keys present.
 TEST_F(WordDictionaryTest, DeletingAcrossAGapInTheSlotsMovesThePresentWordsDown)
 {
