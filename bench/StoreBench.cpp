@@ -81,15 +81,31 @@ private:
     BenchHome m_home;
 };
 
-// One parse of the file's bytes, already in memory.
-double ParseSeconds(const BenchDictionary& dictionary)
-{
-    const auto bytes = std::make_shared<const std::string>(dictionary.Bytes());
-    return BestSeconds(5, [&] {
-        CProfileDocument document(bytes);
-        benchmark::DoNotOptimize(&document);
-    });
-}
+// The best of the parses of the file's bytes, already in memory: five before the runs, and one
+// between each two of them, so that the baseline meets the machine as the runs do (this VM's speed
+// drifts within minutes).
+class ParseBaseline {
+public:
+    explicit ParseBaseline(const BenchDictionary& dictionary)
+        : m_bytes(std::make_shared<const std::string>(dictionary.Bytes())), m_best(Parses(5))
+    {
+    }
+
+    void Between() { m_best = std::min(m_best, Parses(1)); }
+    double Best() const { return m_best; }
+
+private:
+    double Parses(int repeats) const
+    {
+        return BestSeconds(repeats, [&] {
+            CProfileDocument document(m_bytes);
+            benchmark::DoNotOptimize(&document);
+        });
+    }
+
+    std::shared_ptr<const std::string> m_bytes;
+    double m_best;
+};
 
 // One rewrite of the file: its text written to a temporary file, flushed and renamed into place.
 double RewriteSeconds(const BenchDictionary& dictionary, int repeats = 3)
@@ -169,15 +185,16 @@ void BM_ListWordsCold(benchmark::State& state)
 {
     const int words = static_cast<int>(state.range(0));
     BenchDictionary dictionary(words);
-    const double parse = ParseSeconds(dictionary);
+    ParseBaseline parse(dictionary);
     const double python = words == kEmptyLines ? 0 : PythonSeconds(dictionary);
     const CWordDictionary dictionaryFile;
     Measure measure(state);
     for (auto _ : state) {
+        parse.Between();
         dictionary.ForgetCached();
         measure.Run([&] { benchmark::DoNotOptimize(dictionaryFile.ListWords()); });
     }
-    measure.Report("ratio_to_parse", parse, dictionary.Size());
+    measure.Report("ratio_to_parse", parse.Best(), dictionary.Size());
     if (python > 0)
         state.counters["ratio_to_python"] = measure.Best() / python;
 }
@@ -186,29 +203,32 @@ void BM_ListWordsCold(benchmark::State& state)
 void BM_ReadCold(benchmark::State& state)
 {
     BenchDictionary dictionary(static_cast<int>(state.range(0)));
-    const double parse = ParseSeconds(dictionary);
+    ParseBaseline parse(dictionary);
     Measure measure(state);
     for (auto _ : state) {
+        parse.Between();
         dictionary.ForgetCached();
         measure.Run([&] {
             const CProfileSnapshot snapshot(CProfileLocation::DICTIONARY_FILE);
             benchmark::DoNotOptimize(snapshot.KeyCount("Word"));
         });
     }
-    measure.Report("ratio_to_parse", parse, dictionary.Size());
+    measure.Report("ratio_to_parse", parse.Best(), dictionary.Size());
 }
 
 void BM_ListWordsWarm(benchmark::State& state)
 {
     BenchDictionary dictionary(static_cast<int>(state.range(0)));
-    const double parse = ParseSeconds(dictionary);
+    ParseBaseline parse(dictionary);
     const CWordDictionary dictionaryFile;
     benchmark::DoNotOptimize(dictionaryFile.ListWords());
     BenchDictionary::WaitUntilTrusted();
     Measure measure(state);
-    for (auto _ : state)
+    for (auto _ : state) {
+        parse.Between();
         measure.Run([&] { benchmark::DoNotOptimize(dictionaryFile.ListWords()); });
-    measure.Report("ratio_to_parse", parse, dictionary.Size());
+    }
+    measure.Report("ratio_to_parse", parse.Best(), dictionary.Size());
 }
 
 // Every key of section "Word" visited once in file order, the file cached: the walk that a
@@ -216,11 +236,12 @@ void BM_ListWordsWarm(benchmark::State& state)
 void BM_ForEachWordKeyWarm(benchmark::State& state)
 {
     BenchDictionary dictionary(static_cast<int>(state.range(0)));
-    const double parse = ParseSeconds(dictionary);
+    ParseBaseline parse(dictionary);
     CProfileSnapshot(CProfileLocation::DICTIONARY_FILE).KeyCount("Word");
     BenchDictionary::WaitUntilTrusted();
     Measure measure(state);
     for (auto _ : state) {
+        parse.Between();
         measure.Run([&] {
             const auto file = CProfileCache::Load(CProfileLocation::PathOf(CProfileLocation::DICTIONARY_FILE));
             std::size_t letters = 0;
@@ -228,21 +249,23 @@ void BM_ForEachWordKeyWarm(benchmark::State& state)
             benchmark::DoNotOptimize(letters);
         });
     }
-    measure.Report("ratio_to_parse", parse, dictionary.Size());
+    measure.Report("ratio_to_parse", parse.Best(), dictionary.Size());
 }
 
 void BM_FindSlot(benchmark::State& state)
 {
     const int words = static_cast<int>(state.range(0));
     BenchDictionary dictionary(words);
-    const double parse = ParseSeconds(dictionary);
+    ParseBaseline parse(dictionary);
     // The last word of the biggest group: the longest walk.
     const std::string word = GeneratorOf(words).WordsOf(kBigGroup).back();
     const CWordDictionary dictionaryFile;
     Measure measure(state);
-    for (auto _ : state)
+    for (auto _ : state) {
+        parse.Between();
         measure.Run([&] { benchmark::DoNotOptimize(dictionaryFile.FindSlot(word.c_str())); });
-    measure.Report("ratio_to_parse", parse, dictionary.Size());
+    }
+    measure.Report("ratio_to_parse", parse.Best(), dictionary.Size());
 }
 
 void BM_AddWord(benchmark::State& state)

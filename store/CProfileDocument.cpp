@@ -369,19 +369,30 @@ std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineIn(std::string
 std::optional<CProfileDocument::KeyLine> CProfileDocument::KeyLineSplitAt(std::string_view body, std::size_t equals,
                                                                           bool mayHoldNul)
 {
+    // Offsets rather than substrings: every line of a walk comes through here.
+    const char* const text = body.data();
+    const std::size_t size = body.size();
     std::size_t start = 0;
-    while (start < body.size() && IsBlank(body[start]))
+    while (start < size && IsBlank(text[start]))
         ++start;
-    if (start == body.size() || body[start] == ';' || body[start] == '[' || equals == std::string_view::npos)
+    if (start == size || text[start] == ';' || text[start] == '[' || equals == std::string_view::npos)
         return std::nullopt;
-    KeyLine keyLine;
-    keyLine.key = Trim(body.substr(start, equals - start));
-    if (keyLine.key.empty() || (mayHoldNul && HasNul(body)))
+    std::size_t keyEnd = equals;
+    while (keyEnd > start && IsBlank(text[keyEnd - 1]))
+        --keyEnd;
+    if (keyEnd == start || (mayHoldNul && HasNul(body)))
         return std::nullopt;
-    keyLine.value = Trim(body.substr(equals + 1));
-    if (IsQuoted(keyLine.value))
-        keyLine.value = keyLine.value.substr(1, keyLine.value.size() - 2);
-    return keyLine;
+    std::size_t valueStart = equals + 1;
+    std::size_t valueEnd = size;
+    while (valueStart < valueEnd && IsBlank(text[valueStart]))
+        ++valueStart;
+    while (valueEnd > valueStart && IsBlank(text[valueEnd - 1]))
+        --valueEnd;
+    if (valueEnd - valueStart >= 2 && IsQuote(text[valueStart]) && text[valueEnd - 1] == text[valueStart]) {
+        ++valueStart;
+        --valueEnd;
+    }
+    return KeyLine {std::string_view(text + start, keyEnd - start), std::string_view(text + valueStart, valueEnd - valueStart)};
 }
 
 // The key alone, without looking for the line's end: a key line always has its '='.
