@@ -1,6 +1,7 @@
 #include "CHighScoreTable.h"
 
 #include "CProfileLocation.h"
+#include "CProfileReader.h"
 #include "CProfileSnapshot.h"
 #include "CProfileTransaction.h"
 #include "ScoreText.h"
@@ -17,8 +18,7 @@ constexpr int kRows = 3;
 const char* const kScoreKeys[kRows] = {"1", "2", "3"};
 const char* const kNameKeys[kRows] = {"1n", "2n", "3n"};
 
-template <typename Profile>
-void ReadRows(const Profile& profile, HIGHSCOREENTRY (&rows)[kRows])
+void ReadRows(const CProfileReader& profile, HIGHSCOREENTRY (&rows)[kRows])
 {
     for (int row = 0; row < kRows; ++row) {
         rows[row].strScore = profile.GetString(kHighSection, kScoreKeys[row], kDefaultScore, kBufferSize);

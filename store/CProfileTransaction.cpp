@@ -49,50 +49,6 @@ CWriteResult CProfileTransaction::Refusal(const std::string& reason) const
     return CWriteResult {false, m_path, reason};
 }
 
-CString CProfileTransaction::GetString(const char* section, const char* key, const char* defaultText,
-                                       int bufferSize) const
-{
-    return m_document->GetString(section, key, defaultText, bufferSize);
-}
-
-int CProfileTransaction::GetInt(const char* section, const char* key, int defaultValue) const
-{
-    return m_document->GetInt(section, key, defaultValue);
-}
-
-std::optional<std::string_view> CProfileTransaction::Find(const char* section, const char* key) const
-{
-    if (!section || !key)
-        return std::nullopt;
-    return m_document->Find(section, key);
-}
-
-int CProfileTransaction::KeyCount(const char* section) const
-{
-    return section ? m_document->KeyCount(section) : 0;
-}
-
-void CProfileTransaction::ForEachKey(const char* section,
-                                     const std::function<void(std::string_view, std::string_view)>& visit) const
-{
-    if (section)
-        m_document->ForEachKey(section, visit);
-}
-
-void CProfileTransaction::ForEachKeyRun(const char* section,
-                                        const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const
-{
-    if (section)
-        m_document->ForEachKeyRun(section, visit);
-}
-
-void CProfileTransaction::ForEachKeyRunFrom(const char* section, std::string_view key,
-                                         const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const
-{
-    if (section)
-        m_document->ForEachKeyRunFrom(section, key, visit);
-}
-
 void CProfileTransaction::WriteString(const char* section, const char* key, const char* value)
 {
     if (!m_writable)

@@ -3,19 +3,17 @@
 #pragma once
 
 #include "CProfileDocument.h"
-#include "CString.h"
+#include "CProfileReader.h"
 #include "CWriteResult.h"
 
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string_view>
 #include <string>
 #include <vector>
 
 class CFileLock;
 
-class CProfileTransaction {
+// Its reads (CProfileReader) see the writes made so far in the transaction.
+class CProfileTransaction final : public CProfileReader {
 public:
     // Makes the file's folder, takes its lock and reads the file; a file that may not be written
     // (see CWriteTarget), cannot be read whole or locked is still read, and Commit says why.
@@ -25,22 +23,6 @@ public:
     CProfileTransaction(const CProfileTransaction&) = delete;
     CProfileTransaction& operator=(const CProfileTransaction&) = delete;
 
-    // Reads see the writes made so far in this transaction.
-    CString GetString(const char* section, const char* key, const char* defaultText, int bufferSize) const;
-    int GetInt(const char* section, const char* key, int defaultValue) const;
-    int KeyCount(const char* section) const;
-    // As CProfileDocument::Find: the decoded value, or nothing when the key is missing.
-    std::optional<std::string_view> Find(const char* section, const char* key) const;
-    // As CProfileDocument::ForEachKey.
-    void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
-    // As CProfileDocument::ForEachKeyRun.
-    void ForEachKeyRun(const char* section,
-                       const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
-    // As CProfileDocument::ForEachKeyRunFrom.
-    void ForEachKeyRunFrom(const char* section, std::string_view key,
-                           const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
-    // The bytes read from the file, before any write; shared with a snapshot of the same content.
-    const std::shared_ptr<const std::string>& Bytes() const { return m_document->Bytes(); }
     // The same rules as CProfileFile::WriteString; nothing is written yet.
     void WriteString(const char* section, const char* key, const char* value);
     // As WriteString for each key and value in turn (see CProfileDocument::SetEach).
@@ -51,6 +33,7 @@ public:
     CWriteResult Commit();
 
 private:
+    const CProfileDocument& Document() const override { return *m_document; }
     CWriteResult Prepare();
     void Refuse();
     CWriteResult Refusal(const std::string& reason) const;

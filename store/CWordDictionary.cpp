@@ -1,6 +1,7 @@
 #include "CWordDictionary.h"
 
 #include "CProfileLocation.h"
+#include "CProfileReader.h"
 #include "CProfileSnapshot.h"
 #include "CProfileTransaction.h"
 #include "CTextSet.h"
@@ -224,21 +225,19 @@ inline std::string_view AsRead(std::string_view value)
     return value.substr(0, length);
 }
 
-template <typename Profile>
-int CountOf(const Profile& profile, const CString& groupKey)
+int CountOf(const CProfileReader& profile, const CString& groupKey)
 {
     return profile.GetInt(kNumberSection, groupKey, 0);
 }
 
-template <typename Profile>
-CString WordAt(const Profile& profile, const CString& groupKey, int slot, const char* defaultText)
+CString WordAt(const CProfileReader& profile, const CString& groupKey, int slot, const char* defaultText)
 {
     return profile.GetString(kWordSection, SlotKey(groupKey, slot), defaultText, kWordBufferSize);
 }
 
 // Calls visit(slot, value) for every key of the group in section "Word", in file order.
-template <typename Profile, typename Visit>
-void ForEachSlot(const Profile& profile, const CString& groupKey, Visit visit)
+template <typename Visit>
+void ForEachSlot(const CProfileReader& profile, const CString& groupKey, Visit visit)
 {
     profile.ForEachKeyRun(kWordSection, [&](const CProfileDocument::KeyValue* run, std::size_t count) {
         for (const CProfileDocument::KeyValue* line = run; line != run + count; ++line) {
@@ -248,8 +247,7 @@ void ForEachSlot(const Profile& profile, const CString& groupKey, Visit visit)
     });
 }
 
-template <typename Profile>
-int FirstSlotOf(const Profile& profile, const CString& word)
+int FirstSlotOf(const CProfileReader& profile, const CString& word)
 {
     const CString groupKey = CWordDictionary::GroupKeyOf(word);
     const int count = CountOf(profile, groupKey);
@@ -263,8 +261,7 @@ int FirstSlotOf(const Profile& profile, const CString& word)
 
 // The slots of the group up to the count that have a key, in slot order, from the first that
 // holds exactly the word on; empty when none holds it.
-template <typename Profile>
-std::vector<std::pair<int, CString>> FromFirstMatch(const Profile& profile, const CString& groupKey, int count,
+std::vector<std::pair<int, CString>> FromFirstMatch(const CProfileReader& profile, const CString& groupKey, int count,
                                                     const CString& word)
 {
     std::vector<std::pair<int, CString>> present;
@@ -326,8 +323,7 @@ struct GroupState {
 };
 
 // The next word may not go below a slot that holds a text, whatever the count says.
-template <typename Profile>
-GroupState StateOf(const Profile& profile, const CString& groupKey)
+GroupState StateOf(const CProfileReader& profile, const CString& groupKey)
 {
     GroupState group {groupKey, std::max(CountOf(profile, groupKey), 0), {}};
     ForEachSlot(profile, groupKey, [&group](int slot, std::string_view value) {

@@ -1,0 +1,43 @@
+// The reads of one parsed profile file, shared by a snapshot and a transaction: each as the
+// document's own, a missing section or key name reading as nothing.
+#pragma once
+
+#include "CProfileDocument.h"
+#include "CString.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CProfileReader {
+public:
+    CString GetString(const char* section, const char* key, const char* defaultText, int bufferSize) const;
+    int GetInt(const char* section, const char* key, int defaultValue) const;
+    // How many distinct keys the section holds.
+    int KeyCount(const char* section) const;
+    // As CProfileDocument::Find: the decoded value, or nothing when the key is missing.
+    std::optional<std::string_view> Find(const char* section, const char* key) const;
+    // As CProfileDocument::ForEachKey.
+    void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
+    // As CProfileDocument::ForEachKeyRun.
+    void ForEachKeyRun(const char* section,
+                       const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
+    // As CProfileDocument::ForEachKeyRunFrom.
+    void ForEachKeyRunFrom(const char* section, std::string_view key,
+                           const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
+    // The bytes read from the file, before any write; two reads of a file that did not change
+    // in between share them.
+    const std::shared_ptr<const std::string>& Bytes() const { return Document().Bytes(); }
+
+protected:
+    CProfileReader() = default;
+    CProfileReader(const CProfileReader&) = default;
+    CProfileReader& operator=(const CProfileReader&) = default;
+    ~CProfileReader() = default;
+
+    // The document read, never null.
+    virtual const CProfileDocument& Document() const = 0;
+};
