@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -56,10 +57,11 @@ double BestSeconds(int repeats, Body body)
     return best;
 }
 
-// The best of several parses of a file's bytes, already in memory.
-inline double ParseSeconds(const std::string& bytes)
+// The best of several parses of a file's bytes, already in memory and shared with the document,
+// as a read leaves them, so that no copy of them is timed.
+inline double ParseSeconds(const std::shared_ptr<const std::string>& bytes, int repeats = 7)
 {
-    return BestSeconds(7, [&] {
+    return BestSeconds(repeats, [&] {
         CProfileDocument document(bytes);
         benchmark::DoNotOptimize(&document);
     });
@@ -67,7 +69,7 @@ inline double ParseSeconds(const std::string& bytes)
 
 // The best of several rewrites of a file: its bytes written to a temporary file, flushed and
 // renamed into place.
-inline double RewriteSeconds(const std::string& path, const std::string& bytes)
+inline double RewriteSeconds(const std::string& path, const std::string& bytes, int repeats = 7)
 {
-    return BestSeconds(7, [&] { CAtomicFileWriter::Replace(path, bytes); });
+    return BestSeconds(repeats, [&] { CAtomicFileWriter::Replace(path, bytes); });
 }

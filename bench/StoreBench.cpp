@@ -95,13 +95,7 @@ public:
     double Best() const { return m_best; }
 
 private:
-    double Parses(int repeats) const
-    {
-        return BestSeconds(repeats, [&] {
-            CProfileDocument document(m_bytes);
-            benchmark::DoNotOptimize(&document);
-        });
-    }
+    double Parses(int repeats) const { return ParseSeconds(m_bytes, repeats); }
 
     std::shared_ptr<const std::string> m_bytes;
     double m_best;
@@ -110,9 +104,7 @@ private:
 // One rewrite of the file: its text written to a temporary file, flushed and renamed into place.
 double RewriteSeconds(const BenchDictionary& dictionary, int repeats = 3)
 {
-    const std::string bytes = dictionary.Bytes();
-    const std::string path = dictionary.Path().string();
-    return BestSeconds(repeats, [&] { CAtomicFileWriter::Replace(path, bytes); });
+    return ::RewriteSeconds(dictionary.Path().string(), dictionary.Bytes(), repeats);
 }
 
 // A rewrite between the runs of a writing benchmark, so that its baseline meets the machine as

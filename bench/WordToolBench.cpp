@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,7 +73,7 @@ void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
         return;
     }
     const std::string bytes = setting.Home().DictionaryBytes();
-    const double baseline = ParseSeconds(bytes) + RewriteSeconds(path, bytes);
+    const double baseline = ParseSeconds(std::make_shared<const std::string>(bytes)) + RewriteSeconds(path, bytes);
     std::vector<double> imports;
     for (auto _ : state) {
         state.PauseTiming();

@@ -801,7 +801,8 @@ CProfileDocument::Edit CProfileDocument::SetKey(std::uint32_t index, std::string
     value = value.substr(0, LineBreakIn(value));
     Section& section = m_sections[index];
     if (Ref* line = FindKey(section, keyName, keyHash)) {
-        const ScannedLine scanned = *line & PATCH ? ScannedLine {BodyOf(*line), BodyOf(*line).find('=')}
+        const std::string_view patched = *line & PATCH ? BodyOf(*line) : std::string_view();
+        const ScannedLine scanned = *line & PATCH ? ScannedLine {patched, patched.find('=')}
                                                   : LineFrom(*m_bytes, *line, !m_hasCarriageReturn);
         const std::string_view body = scanned.body;
         // A changed line is a key line by its making, whatever its value holds.
