@@ -146,12 +146,12 @@ void CImportTally::CountFiled(const CString& word)
     ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))];
 }
 
-void CImportTally::Filed(const std::vector<CString>& filed)
+void CImportTally::Filed(const std::vector<std::size_t>& filed)
 {
     Settle();
     m_added.fill(0);
-    for (const CString& word : filed)
-        CountFiled(word);
+    for (const std::size_t at : filed)
+        CountFiled(m_candidates[at]);
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = static_cast<int>(m_candidates.size() - filed.size());
 }
 

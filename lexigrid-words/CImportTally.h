@@ -31,8 +31,9 @@ public:
     void Offer(std::string_view line, bool cut);
     // The acceptable words so far, without repeats.
     const std::vector<CString>& Candidates();
-    // Takes note of the candidates that went (or would go) into the dictionary; the others were stored already.
-    void Filed(const std::vector<CString>& filed);
+    // Takes note of the candidates that went into the dictionary, by their positions among the
+    // candidates; the others were stored already.
+    void Filed(const std::vector<std::size_t>& filed);
     // The same note for a dry run: the candidates that are not among the stored texts would go in.
     void WouldFile(const std::unordered_set<std::string>& stored);
 

@@ -184,8 +184,9 @@ int CWordsTool::Import(const Options& options)
     if (options.dryRun) {
         tally.WouldFile(StoredTexts());
     } else {
-        std::vector<CString> filed;
-        if (const CWriteResult result = CWordDictionary().AddWords(tally.Candidates(), &filed); !result)
+        // The tally has dropped the repeats already.
+        std::vector<std::size_t> filed;
+        if (const CWriteResult result = CWordDictionary().AddDistinctWords(tally.Candidates(), &filed); !result)
             return WriteFailed(result);
         tally.Filed(filed);
     }
@@ -280,12 +281,12 @@ int CWordsTool::Add(const Options& options)
         else
             candidates.push_back(word);
     }
-    std::vector<CString> added;
+    std::vector<std::size_t> added;
     if (const CWriteResult result = CWordDictionary().AddWords(candidates, &added); !result)
         return WriteFailed(result);
     std::unordered_set<std::string> filed;
-    for (const CString& word : added)
-        filed.insert(word.str());
+    for (const std::size_t at : added)
+        filed.insert(candidates[at].str());
     bool refused = false;
     for (std::size_t i = 0; i < options.operands.size(); ++i) {
         if (refusals[i].empty() && !filed.count(options.operands[i]))

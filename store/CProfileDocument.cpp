@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -215,6 +216,8 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::size_t kLargestDocument = std::size_t(1) << 31;
 // The arena is compacted once this much of it is text no patch uses.
 constexpr std::size_t kArenaSlack = std::size_t(64) << 10;
+// Arena offsets share a line's reference with two flag bits.
+constexpr std::size_t kLargestArena = std::size_t(1) << 30;
 
 } // namespace
 
@@ -346,8 +349,19 @@ std::string_view CProfileDocument::LineAt(std::size_t offset) const
     return text.substr(offset, end - offset);
 }
 
+// An added key line's body: it always has its line end after it in the arena, and neither a key
+// nor a value holds a line break.
+std::string_view CProfileDocument::AddedLineAt(std::uint32_t offset) const
+{
+    const char* start = m_arena.data() + offset;
+    const auto* end = static_cast<const char*>(std::memchr(start, m_newline.front(), m_arena.size() - offset));
+    return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
 std::string_view CProfileDocument::BodyOf(Ref line) const
 {
+    if (IsAdded(line))
+        return AddedLineAt(OffsetOf(line));
     if (line & PATCH)
         return ArenaText(m_patches[line & ~PATCH]);
     return LineAt(line);
@@ -573,7 +587,7 @@ void CProfileDocument::ForEachKeyRunFrom(std::string_view section, std::string_v
     key = Trim(key);
     Ref line = FindKey(m_sections[*index], key, HashOf(key));
     if (line != CNameIndex::NONE && (line & PATCH))
-        line = m_patches[line & ~PATCH].isNewLine ? CNameIndex::NONE : m_patches[line & ~PATCH].at;
+        line = IsAdded(line) || m_patches[line & ~PATCH].isNewLine ? CNameIndex::NONE : m_patches[line & ~PATCH].at;
     if (line != CNameIndex::NONE)
         WalkKeys(*index, line, visit);
 }
@@ -619,15 +633,20 @@ void CProfileDocument::ForEachKeyRunFrom(std::string_view section, std::string_v
         const Ref first = FindKey(found, keyLine->key, HashOf(keyLine->key));
         if (first == line)
             give(keyLine->key, keyLine->value);
-        else if ((first & PATCH) && m_patches[first & ~PATCH].at == line)
+        else if ((first & PATCH) && !IsAdded(first) && m_patches[first & ~PATCH].at == line)
             give(keyLine->key, KeyLineOf(first).value);
     }
     // Keys added since the document was read follow, in the order they came.
-    for (std::uint32_t patch = 0; going && patch < m_patches.size(); ++patch) {
-        const Patch& added = m_patches[patch];
-        if (added.section == index && added.isNewLine && (PATCH | patch) != found.header) {
-            const KeyLine keyLine = KeyLineOf(PATCH | patch);
+    const std::vector<std::uint32_t> order = going ? PatchesInFileOrder() : std::vector<std::uint32_t>();
+    for (std::size_t next = 0; going && next < order.size(); ++next) {
+        const Patch& block = m_patches[order[next]];
+        if (block.section != index || !block.addedKeys)
+            continue;
+        for (std::uint32_t line = block.textStart; going && line < block.textStart + block.textLength;) {
+            const std::string_view body = AddedLineAt(line);
+            const KeyLine keyLine = *KeyLineIn(body, false);
             give(keyLine.key, keyLine.value);
+            line += static_cast<std::uint32_t>(body.size() + m_newline.size());
         }
     }
     if (going && filled > 0)
@@ -655,18 +674,117 @@ std::string CProfileDocument::EncodeValue(std::string_view value)
     return encoded;
 }
 
-CProfileDocument::Ref CProfileDocument::AddPatch(Patch patch, std::string_view prefix, std::string_view value,
-                                                 bool encode)
+// Appends a line's text to the arena, its line end after it when asked, and gives where it starts
+// and how long it is without the line end.
+std::pair<std::uint32_t, std::uint32_t> CProfileDocument::AppendText(std::string_view prefix, std::string_view value,
+                                                                     bool encode, bool lineEnd)
 {
-    patch.textStart = m_arena.size();
+    const std::size_t start = m_arena.size();
+    const std::size_t length = prefix.size() + (encode ? EncodedSize(value) : value.size());
+    if (start + length + m_newline.size() >= kLargestArena)
+        throw std::length_error("profile document changed by more than 1 GiB");
     m_arena += prefix;
     if (encode)
         AppendEncoded(m_arena, value);
     else
         m_arena += value;
-    patch.textLength = static_cast<std::uint32_t>(m_arena.size() - patch.textStart);
+    if (lineEnd)
+        m_arena += m_newline;
+    return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)};
+}
+
+CProfileDocument::Ref CProfileDocument::AddPatch(Patch patch, std::string_view prefix, std::string_view value,
+                                                 bool encode)
+{
+    std::tie(patch.textStart, patch.textLength) = AppendText(prefix, value, encode, false);
+    patch.made = static_cast<std::uint32_t>(m_patches.size());
     m_patches.push_back(patch);
     return PATCH | static_cast<Ref>(m_patches.size() - 1);
+}
+
+void CProfileDocument::PushBlock(const Patch& block)
+{
+    m_blocks[block.textStart] = static_cast<std::uint32_t>(m_patches.size());
+    m_patches.push_back(block);
+}
+
+// A new key line goes on the end of the block of its section's last run of new keys when nothing
+// came between: a run of thousands is one patch, written out with one copy.
+bool CProfileDocument::CanExtend(const Patch& block, std::uint32_t section) const
+{
+    return block.addedKeys && block.section == section && block.made + 1 == m_patches.size()
+        && block.textStart + block.textLength + m_newline.size() == m_arena.size();
+}
+
+CProfileDocument::Ref CProfileDocument::AddKeyLine(std::uint32_t index, std::string_view key, std::string_view value)
+{
+    Section& section = m_sections[index];
+    const bool extend = !m_patches.empty() && CanExtend(m_patches.back(), index);
+    const auto [start, length] = AppendText(std::string(key) + "=", value, true, true);
+    if (extend) {
+        Patch& block = m_patches.back();
+        block.textLength = start + length - block.textStart;
+    } else {
+        Patch block;
+        block.textStart = start;
+        block.textLength = length;
+        block.at = section.insertAt;
+        block.section = index;
+        block.made = static_cast<std::uint32_t>(m_patches.size());
+        block.isNewLine = true;
+        block.addedKeys = true;
+        block.lineEndBefore = section.insertNeedsLineEnd;
+        PushBlock(block);
+    }
+    section.insertNeedsLineEnd = false;
+    if (section.insertAt == m_bytes->size())
+        m_endsWithLineEnd = true;
+    return PATCH | ADDED | start;
+}
+
+std::uint32_t CProfileDocument::BlockHolding(std::uint32_t offset) const
+{
+    return std::prev(m_blocks.upper_bound(offset))->second;
+}
+
+// A changed added line: one of the same length is written over; otherwise its block is cut
+// around it and the line, written anew at the arena's end, stands as a block of its own between
+// the parts, which keep the block's place in the file.
+CProfileDocument::Ref CProfileDocument::RewriteAddedLine(Ref line, std::size_t keep, std::string_view value)
+{
+    const std::uint32_t offset = OffsetOf(line);
+    const std::string_view body = AddedLineAt(offset);
+    if (keep + EncodedSize(value) == body.size()) {
+        WriteEncoded(&m_arena[offset + keep], value);
+        return line;
+    }
+    const std::uint32_t holder = BlockHolding(offset);
+    const Patch block = m_patches[holder];
+    const auto newline = static_cast<std::uint32_t>(m_newline.size());
+    const std::uint32_t blockEnd = block.textStart + block.textLength;
+    const auto lineEnd = static_cast<std::uint32_t>(offset + body.size());
+    m_arenaGarbage += body.size() + newline;
+    Patch changed = block;
+    std::tie(changed.textStart, changed.textLength) = AppendText(std::string(body.substr(0, keep)), value, true, true);
+    changed.partFrom = block.partFrom + (offset - block.textStart);
+    changed.lineEndBefore = block.lineEndBefore && offset == block.textStart;
+    if (offset == block.textStart) {
+        m_blocks.erase(block.textStart);
+        m_patches[holder] = changed;
+        m_blocks[changed.textStart] = holder;
+    } else {
+        m_patches[holder].textLength = offset - newline - block.textStart;
+        PushBlock(changed);
+    }
+    if (lineEnd < blockEnd) {
+        Patch after = block;
+        after.textStart = lineEnd + newline;
+        after.textLength = blockEnd - after.textStart;
+        after.partFrom = block.partFrom + (after.textStart - block.textStart);
+        after.lineEndBefore = false;
+        PushBlock(after);
+    }
+    return PATCH | ADDED | changed.textStart;
 }
 
 // Keeps the first keep bytes of the patch's text (the key and its '=') and puts value after them:
@@ -680,25 +798,52 @@ void CProfileDocument::Rewrite(Patch& patch, std::size_t keep, std::string_view 
         patch.textLength = static_cast<std::uint32_t>(length);
         return;
     }
-    const std::size_t start = m_arena.size();
-    m_arena.append(m_arena, patch.textStart, keep);
-    AppendEncoded(m_arena, value);
     m_arenaGarbage += patch.textLength;
-    patch.textStart = start;
-    patch.textLength = static_cast<std::uint32_t>(length);
+    const std::string kept(ArenaText(patch).substr(0, keep));
+    std::tie(patch.textStart, patch.textLength) = AppendText(kept, value, true, false);
+    CompactArenaIfWasteful();
+}
+
+void CProfileDocument::CompactArenaIfWasteful()
+{
     if (m_arenaGarbage > kArenaSlack && m_arenaGarbage * 2 > m_arena.size())
         CompactArena();
+}
+
+template <typename Moved>
+void CProfileDocument::MoveRefs(const Moved& moved)
+{
+    for (Section& section : m_sections) {
+        section.header = moved(section.header);
+        section.keys.Move(moved);
+    }
 }
 
 void CProfileDocument::CompactArena()
 {
     std::string arena;
     arena.reserve(m_arena.size() - m_arenaGarbage);
-    for (Patch& patch : m_patches) {
-        const std::size_t start = arena.size();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> moves; // a block's old start and its new one
+    m_blocks.clear();
+    for (std::uint32_t index = 0; index < m_patches.size(); ++index) {
+        Patch& patch = m_patches[index];
+        const auto start = static_cast<std::uint32_t>(arena.size());
         arena += ArenaText(patch);
+        if (patch.addedKeys) {
+            arena += m_newline;
+            moves.emplace_back(patch.textStart, start);
+            m_blocks[start] = index;
+        }
         patch.textStart = start;
     }
+    std::sort(moves.begin(), moves.end());
+    MoveRefs([&moves](Ref line) {
+        if (!IsAdded(line))
+            return line;
+        const std::uint32_t offset = OffsetOf(line);
+        const auto move = std::prev(std::upper_bound(moves.begin(), moves.end(), std::make_pair(offset, UINT32_MAX)));
+        return PATCH | ADDED | (offset - move->first + move->second);
+    });
     m_arena = std::move(arena);
     m_arenaGarbage = 0;
 }
@@ -766,12 +911,26 @@ void CProfileDocument::MakeRoomFor(const KeyValue* edits, std::size_t count)
 {
     std::size_t text = 0;
     for (std::size_t at = 0; at < count; ++at)
-        text += edits[at].key.size() + 1 + EncodedSize(edits[at].value);
+        text += edits[at].key.size() + 1 + EncodedSize(edits[at].value) + m_newline.size();
     // One more for the header of a section the run makes.
     if (m_patches.size() + count + 1 > m_patches.capacity())
         m_patches.reserve(std::max(m_patches.size() + count + 1, m_patches.capacity() * 3 / 2));
     if (m_arena.size() + text > m_arena.capacity())
         m_arena.reserve(std::max(m_arena.size() + text, m_arena.capacity() * 3 / 2));
+}
+
+void CProfileDocument::Reserve(std::string_view sectionName, std::size_t keys, std::size_t text)
+{
+    sectionName = Trim(sectionName);
+    const std::size_t bytes = text + keys * (1 + m_newline.size());
+    if (m_arena.size() + bytes > m_arena.capacity())
+        m_arena.reserve(m_arena.size() + bytes);
+    if (const auto index = SectionIndexOf(sectionName)) {
+        m_sections[*index].keys.Reserve(m_sections[*index].keys.Size() + keys);
+        return;
+    }
+    m_reservedSection = std::string(sectionName);
+    m_reservedKeys = keys;
 }
 
 // A new section at the end of the file, without keys yet.
@@ -789,6 +948,10 @@ std::uint32_t CProfileDocument::AddSection(std::string_view name)
     section.nameStart = 1;
     section.nameLength = static_cast<std::uint32_t>(name.size());
     section.insertAt = size;
+    if (m_reservedKeys > 0 && SameFolded(name, m_reservedSection)) {
+        section.keys.Reserve(m_reservedKeys);
+        m_reservedKeys = 0;
+    }
     m_sections.push_back(std::move(section));
     m_sectionIndex.Add(HashOf(name), index);
     m_endsWithLineEnd = true;
@@ -810,7 +973,11 @@ CProfileDocument::Edit CProfileDocument::SetKey(std::uint32_t index, std::string
             return Edit::Unchanged;
         // Keep the key as the file spells it, with the blanks around its '='.
         const std::size_t keep = ValueStartAfter(body, scanned.equals);
-        if (*line & PATCH) {
+        if (IsAdded(*line)) {
+            // The index is told of the line's new place before the arena may be compacted.
+            *line = RewriteAddedLine(*line, keep, value);
+            CompactArenaIfWasteful();
+        } else if (*line & PATCH) {
             Rewrite(m_patches[*line & ~PATCH], keep, value);
         } else {
             Patch patch;
@@ -824,26 +991,19 @@ CProfileDocument::Edit CProfileDocument::SetKey(std::uint32_t index, std::string
         return Edit::Changed;
     }
 
-    Patch patch;
-    patch.at = section.insertAt;
-    patch.section = index;
-    patch.isNewLine = true;
-    patch.lineEndBefore = section.insertNeedsLineEnd;
-    section.insertNeedsLineEnd = false;
-    if (section.insertAt == m_bytes->size())
-        m_endsWithLineEnd = true;
-    const Ref line = AddPatch(patch, std::string(keyName) + "=", value, true);
-    section.keys.Add(keyHash, line);
+    section.keys.Add(keyHash, AddKeyLine(index, keyName, value));
     return Edit::Changed;
 }
 
-bool CProfileDocument::Before(const Patch& a, std::uint32_t aIndex, const Patch& b, std::uint32_t bIndex) const
+bool CProfileDocument::Before(const Patch& a, const Patch& b)
 {
     if (a.at != b.at)
         return a.at < b.at;
     if (a.section != b.section)
         return a.section < b.section;
-    return aIndex < bIndex;
+    if (a.made != b.made)
+        return a.made < b.made;
+    return a.partFrom < b.partFrom;
 }
 
 std::vector<std::uint32_t> CProfileDocument::PatchesInFileOrder() const
@@ -851,7 +1011,7 @@ std::vector<std::uint32_t> CProfileDocument::PatchesInFileOrder() const
     std::vector<std::uint32_t> order(m_patches.size());
     for (std::uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    const auto before = [this](std::uint32_t a, std::uint32_t b) { return Before(m_patches[a], a, m_patches[b], b); };
+    const auto before = [this](std::uint32_t a, std::uint32_t b) { return Before(m_patches[a], m_patches[b]); };
     // Edits along a group come in file order; sorting is then only a check.
     if (!std::is_sorted(order.begin(), order.end(), before))
         std::sort(order.begin(), order.end(), before);
@@ -891,7 +1051,9 @@ void CProfileDocument::ParseAfresh(std::string text)
     m_sectionIndex = CNameIndex();
     m_patches.clear();
     m_arena.clear();
+    m_blocks.clear();
     m_arenaGarbage = 0;
+    m_reservedKeys = 0;
     m_lastFoundSection = UINT32_MAX;
     m_newline = "\n";
     m_bytes = std::make_shared<const std::string>(std::move(text));
@@ -947,6 +1109,10 @@ void CProfileDocument::Rebase(std::string text)
         firstInBucket[bucket] = static_cast<std::uint32_t>(before);
     }
     const auto moved = [&](Ref line) -> Ref {
+        if (IsAdded(line)) {
+            const std::uint32_t block = BlockHolding(OffsetOf(line));
+            return newStart[block] + (OffsetOf(line) - m_patches[block].textStart);
+        }
         if (line & PATCH)
             return newStart[line & ~PATCH];
         const std::uint64_t key = 2 * static_cast<std::uint64_t>(line) + 1;
@@ -974,16 +1140,16 @@ void CProfileDocument::Rebase(std::string text)
         section.insertAt = added == UINT32_MAX
             ? moved(section.insertAt)
             : static_cast<std::uint32_t>(newStart[added] + m_patches[added].textLength + m_newline.size());
-        section.header = moved(section.header);
-        section.keys.Move(moved);
         section.changedLines = 0;
         section.lastChangedLine = 0;
     }
+    MoveRefs(moved);
     bool addedLineEnds = false;
     for (const Patch& patch : m_patches)
         addedLineEnds = addedLineEnds || patch.isNewLine || patch.lineEndBefore;
     m_patches.clear();
     m_arena.clear();
+    m_blocks.clear();
     m_arenaGarbage = 0;
     m_lastFoundSection = UINT32_MAX;
     m_bytes.reset();

@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CProfileDocument {
@@ -65,6 +67,10 @@ public:
     // along, thousands of words filed) costs little more than its text: the section is found and
     // room is made once, and each key's place in the index is fetched while earlier keys are set.
     EditCount SetEach(std::string_view section, const KeyValue* edits, std::size_t count);
+    // Makes room for keys more keys in the section, of text bytes of keys and values in all, so
+    // that runs of edits adding them grow nothing as they go: a section still to be made gets
+    // its room when its first key makes it.
+    void Reserve(std::string_view section, std::size_t keys, std::size_t text);
 
     // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;
@@ -81,19 +87,30 @@ public:
     static int LeadingInteger(std::string_view value);
 
 private:
-    // A line: its offset in the bytes, or PATCH plus the index of the patch that holds it.
+    // A line: its offset in the bytes; or PATCH plus the index of the patch that holds it; or, for
+    // a key line added since the read, PATCH | ADDED plus its offset in m_arena.
     using Ref = CNameIndex::Ref;
     static constexpr Ref PATCH = Ref(1) << 31;
+    static constexpr Ref ADDED = Ref(1) << 30;
+    static bool IsAdded(Ref line) { return (line & (PATCH | ADDED)) == (PATCH | ADDED); }
+    static std::uint32_t OffsetOf(Ref added) { return added & ~(PATCH | ADDED); }
 
     // Text standing in the bytes' place: a changed key line's body (its line end stays in the
-    // bytes), or a new line inserted at an offset.
+    // bytes), a new section's header, or new key lines inserted at an offset. New key lines come
+    // in blocks, one patch for a run of them, each line followed by the file's line end in the
+    // arena, the last one's left out of textLength.
     struct Patch {
-        std::size_t textStart = 0;    // in m_arena
+        std::uint32_t textStart = 0;  // in m_arena
         std::uint32_t textLength = 0;
         std::uint32_t at = 0;         // offset in the bytes where the text goes
         std::uint32_t replaced = 0;   // bytes of the original it stands for; 0 for a new line
         std::uint32_t section = 0;    // orders new lines at one offset by their section
+        // Order new lines of one section by when they were added: the index of the patch at its
+        // making, shared by the parts a change cuts a block into, which keep the block's order.
+        std::uint32_t made = 0;
+        std::uint32_t partFrom = 0;   // where the part began in the block's text as it was made
         bool isNewLine = false;       // followed by the file's line end
+        bool addedKeys = false;       // a block of new key lines
         bool lineEndBefore = false;   // the line before it ended the file without a line end
     };
     // A section, the first of its name; later ones of the same name are never read or changed.
@@ -138,11 +155,22 @@ private:
     Edit SetKey(std::uint32_t section, std::string_view key, std::uint64_t keyHash, std::string_view value);
     std::uint32_t AddSection(std::string_view name);
     void MakeRoomFor(const KeyValue* edits, std::size_t count);
+    std::pair<std::uint32_t, std::uint32_t> AppendText(std::string_view prefix, std::string_view value, bool encode,
+                                                       bool lineEnd);
     Ref AddPatch(Patch patch, std::string_view prefix, std::string_view value, bool encode);
+    Ref AddKeyLine(std::uint32_t section, std::string_view key, std::string_view value);
+    bool CanExtend(const Patch& block, std::uint32_t section) const;
+    std::uint32_t BlockHolding(std::uint32_t offset) const;
+    Ref RewriteAddedLine(Ref line, std::size_t keep, std::string_view value);
+    void PushBlock(const Patch& block);
     void Rewrite(Patch& patch, std::size_t keep, std::string_view value);
+    void CompactArenaIfWasteful();
     void CompactArena();
+    template <typename Moved>
+    void MoveRefs(const Moved& moved);
+    std::string_view AddedLineAt(std::uint32_t offset) const;
     std::vector<std::uint32_t> PatchesInFileOrder() const;
-    bool Before(const Patch& a, std::uint32_t aIndex, const Patch& b, std::uint32_t bIndex) const;
+    static bool Before(const Patch& a, const Patch& b);
 
     std::shared_ptr<const std::string> m_bytes;   // never null, never changed
     std::string_view m_newline = "\n";             // the line end of the first line, used for new lines
@@ -153,7 +181,11 @@ private:
     CNameIndex m_sectionIndex;                     // folded name -> index in m_sections
     std::vector<Patch> m_patches;
     std::string m_arena;                           // the patches' text
+    // The blocks of new key lines by where their text starts in the arena, to find a line's block.
+    std::map<std::uint32_t, std::uint32_t> m_blocks;
     std::size_t m_arenaGarbage = 0;                // bytes of text no patch uses any more
+    std::string m_reservedSection;                 // a section not made yet, and its room in keys
+    std::size_t m_reservedKeys = 0;
     // Readers walk a group slot by slot, which is line by line through the bytes: the line after
     // the one found last is tried before the index, which saves a cache miss a key.
     mutable std::uint32_t m_lastFoundSection = UINT32_MAX;

@@ -25,6 +25,9 @@ constexpr const char* kNumberSection = "Number";
 constexpr const char* kWordSection = "Word";
 constexpr int kWordBufferSize = 20;
 constexpr std::size_t kMaxSlotDigits = 10; // INT_MAX has ten digits
+// How many words of a batch go to the file in one run of writes: few enough that the keys and
+// the views of them stay in the processor's cache from one run to the next.
+constexpr std::size_t kWritesPerRun = 1024;
 
 const char* const kGroupKeys[CWordDictionary::GROUP_COUNT] = {
     "Word3", "Word40", "Word41", "Word50", "Word51", "Word60", "Word61", "Word70", "Word71",
@@ -44,6 +47,13 @@ public:
     {
         m_keys.reserve(m_room);
         m_writes.reserve(count);
+    }
+
+    // Empty again, for the next run of as many writes.
+    void Clear()
+    {
+        m_keys.clear();
+        m_writes.clear();
     }
 
     void Add(const CString& groupKey, int slot, std::string_view value)
@@ -344,6 +354,58 @@ bool FileWord(CProfileTransaction& file, GroupState& group, const CString& word)
     return true;
 }
 
+// The groups that a batch of words goes to, in the order they take their first word, and the
+// group of every word.
+struct BatchGroups {
+    BatchGroups(const CProfileReader& profile, const std::vector<CString>& words)
+    {
+        groupOfWord.reserve(words.size());
+        // Most words are short: their group is found by length and repeat flag in a table.
+        constexpr std::size_t kTabled = 64;
+        std::uint32_t tabled[kTabled];
+        std::fill(std::begin(tabled), std::end(tabled), UINT32_MAX);
+        std::unordered_map<std::size_t, std::uint32_t> others;
+        for (const CString& word : words) {
+            const std::size_t shape =
+                static_cast<std::size_t>(word.GetLength()) * 2 + (CWordDictionary::HasRepeatedLetter(word) ? 1 : 0);
+            std::uint32_t& known =
+                shape < kTabled ? tabled[shape] : others.try_emplace(shape, UINT32_MAX).first->second;
+            if (known == UINT32_MAX)
+                known = GroupFor(profile, word);
+            groupOfWord.push_back(known);
+            ++offered[known];
+        }
+    }
+
+    std::vector<GroupState> groups;
+    std::vector<std::size_t> offered; // how many words of the batch each group is offered
+    std::vector<std::uint32_t> groupOfWord;
+    std::size_t longestKey = 0;
+
+private:
+    // Two shapes may share a group: three-letter words go to one either way.
+    std::uint32_t GroupFor(const CProfileReader& profile, const CString& word)
+    {
+        const CString groupKey = CWordDictionary::GroupKeyOf(word);
+        const auto same = std::find_if(groups.begin(), groups.end(),
+                                       [&groupKey](const GroupState& group) { return group.key == groupKey; });
+        if (same != groups.end())
+            return static_cast<std::uint32_t>(same - groups.begin());
+        groups.push_back(GroupState {groupKey, std::max(CountOf(profile, groupKey), 0), {}});
+        offered.push_back(0);
+        longestKey = std::max(longestKey, static_cast<std::size_t>(groupKey.GetLength()));
+        return static_cast<std::uint32_t>(groups.size() - 1);
+    }
+};
+
+std::size_t DigitsOf(int number)
+{
+    std::size_t digits = 1;
+    for (; number >= 10; number /= 10)
+        ++digits;
+    return digits;
+}
+
 CWriteResult GroupIsFull(const CString& word)
 {
     return CWriteResult {false, CProfileLocation::PathOf(CProfileLocation::DICTIONARY_FILE),
@@ -404,36 +466,24 @@ CWriteResult CWordDictionary::AddWord(const CString& word)
     return file.Commit();
 }
 
-CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<CString>* added)
+CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<std::size_t>* filed)
 {
-    if (added)
-        added->clear();
+    return FileBatch(words, filed, false);
+}
+
+CWriteResult CWordDictionary::AddDistinctWords(const std::vector<CString>& words, std::vector<std::size_t>* filed)
+{
+    return FileBatch(words, filed, true);
+}
+
+CWriteResult CWordDictionary::FileBatch(const std::vector<CString>& words, std::vector<std::size_t>* filed,
+                                        bool distinct)
+{
+    if (filed)
+        filed->clear();
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    std::vector<GroupState> groups;
-    std::vector<std::size_t> groupOfWord;
-    groupOfWord.reserve(words.size());
-    // A group key follows from a word's length and whether it repeats a letter alone.
-    std::unordered_map<long long, std::size_t> groupOf;
-    std::vector<std::size_t> offered;
-    std::size_t longestKey = 0;
-    for (const CString& word : words) {
-        const long long shape = static_cast<long long>(word.GetLength()) * 2 + (HasRepeatedLetter(word) ? 1 : 0);
-        auto known = groupOf.find(shape);
-        if (known == groupOf.end()) {
-            // Two shapes may share a key: three-letter words go to one group either way.
-            const CString groupKey = GroupKeyOf(word);
-            const auto same = std::find_if(groups.begin(), groups.end(),
-                                           [&groupKey](const GroupState& group) { return group.key == groupKey; });
-            known = groupOf.emplace(shape, static_cast<std::size_t>(same - groups.begin())).first;
-            if (same == groups.end()) {
-                groups.push_back(GroupState {groupKey, std::max(CountOf(file, groupKey), 0), {}});
-                offered.push_back(0);
-                longestKey = std::max(longestKey, static_cast<std::size_t>(groupKey.GetLength()));
-            }
-        }
-        groupOfWord.push_back(known->second);
-        ++offered[known->second];
-    }
+    BatchGroups batch(file, words);
+    std::vector<GroupState>& groups = batch.groups;
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
     // The stored texts are copied once, to a place that the writes below leave alone.
@@ -448,21 +498,26 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
             group.texts.Insert(storedTexts.back());
         }
     });
-    for (std::size_t index = 0; index < groups.size(); ++index)
-        groups[index].texts.Reserve(groups[index].texts.Size() + offered[index]);
+    // Words known to be distinct are looked for only among the stored texts of their group.
+    std::vector<bool> looked(groups.size());
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        looked[index] = !distinct || groups[index].texts.Size() > 0;
+        if (looked[index])
+            groups[index].texts.Reserve(groups[index].texts.Size() + batch.offered[index]);
+    }
 
-    // The words go in first and each group's count once after them, in the order in which the
-    // groups took their first word: the file reads as after AddWord word by word.
     CWriteResult refused;
-    std::vector<CString> filed;
-    filed.reserve(words.size());
-    SlotWrites writes(words.size(), longestKey);
-    std::vector<std::size_t> counted;
-    std::vector<bool> grew(groups.size(), false);
+    std::vector<std::size_t> filing;
+    filing.reserve(words.size());
+    std::vector<int> lastStored(groups.size());
+    for (std::size_t index = 0; index < groups.size(); ++index)
+        lastStored[index] = groups[index].lastSlot;
+    std::size_t text = 0;
     for (std::size_t at = 0; at < words.size(); ++at) {
         const CString& word = words[at];
-        GroupState& group = groups[groupOfWord[at]];
-        if (!group.texts.Insert(word.str()))
+        const std::uint32_t index = batch.groupOfWord[at];
+        GroupState& group = groups[index];
+        if (looked[index] && !group.texts.Insert(word.str()))
             continue;
         if (group.lastSlot == INT_MAX) {
             if (refused)
@@ -470,21 +525,34 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
             continue;
         }
         ++group.lastSlot;
-        writes.Add(group.key, group.lastSlot, word.str());
-        if (!grew[groupOfWord[at]]) {
-            grew[groupOfWord[at]] = true;
-            counted.push_back(groupOfWord[at]);
-        }
-        filed.push_back(word);
+        text += static_cast<std::size_t>(group.key.GetLength()) + DigitsOf(group.lastSlot)
+            + static_cast<std::size_t>(word.GetLength());
+        filing.push_back(at);
     }
-    file.WriteStrings(kWordSection, writes.Writes());
-    for (const std::size_t index : counted)
+
+    // The words go in first, a run at a time, and each group's count once after them, in the
+    // order in which the groups took their first word: the file reads as after AddWord word by word.
+    file.Reserve(kWordSection, filing.size(), text);
+    SlotWrites writes(kWritesPerRun, batch.longestKey);
+    std::vector<int> slot = lastStored;
+    std::vector<std::uint32_t> counted;
+    for (std::size_t from = 0; from < filing.size(); from += kWritesPerRun) {
+        writes.Clear();
+        for (std::size_t at = from; at < std::min(filing.size(), from + kWritesPerRun); ++at) {
+            const std::uint32_t index = batch.groupOfWord[filing[at]];
+            if (slot[index] == lastStored[index])
+                counted.push_back(index);
+            writes.Add(groups[index].key, ++slot[index], words[filing[at]].str());
+        }
+        file.WriteStrings(kWordSection, writes.Writes());
+    }
+    for (const std::uint32_t index : counted)
         file.WriteString(kNumberSection, groups[index].key, CString(std::to_string(groups[index].lastSlot)));
     const CWriteResult written = file.Commit();
     if (!written)
         return written;
-    if (added)
-        *added = std::move(filed);
+    if (filed)
+        *filed = std::move(filing);
     return refused;
 }
 

@@ -10,6 +10,7 @@
 #include "CString.h"
 #include "CWriteResult.h"
 
+#include <cstddef>
 #include <vector>
 
 class CWordDictionary {
@@ -37,8 +38,12 @@ public:
     // The result says whether the word reached the file; a caller may ignore it.
     CWriteResult AddWord(const CString& word);
     // Files every word as AddWord would, in one locked read-modify-write with one rename, skipping
-    // words already stored and repeats within the batch; the words filed go to added when given.
-    CWriteResult AddWords(const std::vector<CString>& words, std::vector<CString>* added = nullptr);
+    // words already stored and repeats within the batch; filed, when given, gets the positions in
+    // words of the words filed.
+    CWriteResult AddWords(const std::vector<CString>& words, std::vector<std::size_t>* filed = nullptr);
+    // As AddWords, for words that the caller has already made distinct: a batch of thousands is
+    // then looked up only among the words stored.
+    CWriteResult AddDistinctWords(const std::vector<CString>& words, std::vector<std::size_t>* filed = nullptr);
     // Removes the first exact match from the word's own group, moving the later words down; true
     // when a word was removed from the file. False when the word is not stored or when its removal
     // could not be written; written, when given, then says which file and why (it stays stored
@@ -48,6 +53,9 @@ public:
     std::vector<CString> ListWords() const;
 
     class Snapshot;
+
+private:
+    static CWriteResult FileBatch(const std::vector<CString>& words, std::vector<std::size_t>* filed, bool distinct);
 };
 
 // A dictionary whose counts and words are those of one moment of the file, for a caller whose

@@ -3,6 +3,7 @@
 #include "CAtomicFileWriter.h"
 #include "CWordDictionary.h"
 #include "FileBytes.h"
+#include "FiledWords.h"
 #include "TempXdg.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,13 @@ TEST_F(AddWordsTest, LeavesTheFileAddWordLeavesWordByWord)
     std::filesystem::remove(m_home.DictionaryPath());
     m_dictionary.AddWord("dog");
 
-    std::vector<CString> added;
+    std::vector<std::size_t> added;
     const CWriteResult result = m_dictionary.AddWords(words, &added);
 
     EXPECT_TRUE(result);
     EXPECT_EQ(result.path, "");
     EXPECT_EQ(Bytes(), oneByOne);
-    EXPECT_EQ(added, words);
+    EXPECT_EQ(FiledWords(words, added), words);
 }
 
 TEST_F(AddWordsTest, SkipsWordsStoredAndRepeatsWithinTheBatch)
@@ -50,10 +51,12 @@ TEST_F(AddWordsTest, SkipsWordsStoredAndRepeatsWithinTheBatch)
     m_dictionary.AddWord("cat");
     m_dictionary.AddWord("plum");
 
-    std::vector<CString> added;
-    ASSERT_TRUE(m_dictionary.AddWords(Words({"cat", "Cat", "plum", "tree", "Cat", "tree", "cat"}), &added));
+    const auto words = Words({"cat", "Cat", "plum", "tree", "Cat", "tree", "cat"});
+    std::vector<std::size_t> added;
+    ASSERT_TRUE(m_dictionary.AddWords(words, &added));
 
-    EXPECT_EQ(added, Words({"Cat", "tree"}));
+    EXPECT_EQ(added, (std::vector<std::size_t> {1, 3}));
+    EXPECT_EQ(FiledWords(words, added), Words({"Cat", "tree"}));
     EXPECT_EQ(m_dictionary.GetCount("Word3"), 2);
     EXPECT_EQ(m_dictionary.GetWord("Word3", 2, "*"), "Cat");
     EXPECT_EQ(m_dictionary.GetCount("Word40"), 1);
@@ -65,10 +68,10 @@ TEST_F(AddWordsTest, AWordFiledByHandInAnotherGroupIsNotStoredForItsOwn)
     // FindSlot looks in the word's own group only, and so does the batch.
     WriteBytes(m_home.DictionaryPath(), "[Number]\nWORD50=1\n[Word]\nWORD501=plum\n");
 
-    std::vector<CString> added;
+    std::vector<std::size_t> added;
     ASSERT_TRUE(m_dictionary.AddWords(Words({"plum"}), &added));
 
-    EXPECT_EQ(added, Words({"plum"}));
+    EXPECT_EQ(added, std::vector<std::size_t> {0});
     EXPECT_EQ(m_dictionary.GetWord("Word40", 1, "*"), "plum");
 }
 
@@ -95,7 +98,7 @@ TEST_F(AddWordsTest, ABatchOfNothingNewWritesNothing)
     const auto before = std::filesystem::last_write_time(m_home.DictionaryPath());
     int writes = 0;
     CAtomicFileWriter::ScopedFault count([&](CAtomicFileWriter::Step) { return ++writes, false; });
-    std::vector<CString> added = Words({"stale"});
+    std::vector<std::size_t> added = {7};
     EXPECT_TRUE(m_dictionary.AddWords(Words({"cat", "cat"}), &added));
     EXPECT_EQ(writes, 0);
     EXPECT_TRUE(added.empty());
@@ -109,7 +112,7 @@ TEST_F(AddWordsTest, AFailedWriteSaysWhichFileAndWhyAndKeepsTheOldOne)
     for (const auto step : {CAtomicFileWriter::Step::CreateTemporary, CAtomicFileWriter::Step::Write,
                             CAtomicFileWriter::Step::SyncFile, CAtomicFileWriter::Step::Rename}) {
         CAtomicFileWriter::ScopedFault full([step](CAtomicFileWriter::Step at) { return at == step; });
-        std::vector<CString> added;
+        std::vector<std::size_t> added = {7};
 
         const CWriteResult result = m_dictionary.AddWords(Words({"plum", "tree"}), &added);
 
@@ -119,4 +122,60 @@ TEST_F(AddWordsTest, AFailedWriteSaysWhichFileAndWhyAndKeepsTheOldOne)
         EXPECT_TRUE(added.empty());
         EXPECT_EQ(Bytes(), before);
     }
+}
+
+// Words the caller has made distinct are filed as AddWords files them: only the stored ones are
+// passed over.
+TEST_F(AddWordsTest, DistinctWordsAreFiledAsAddWordsFilesThem)
+{
+    struct DistinctCase {
+        const char* what;
+        std::string file;
+        std::vector<CString> words;
+    };
+    const DistinctCase cases[] = {
+        {"an empty dictionary", "", Words({"cat", "Cat", "tree", "plum", "zebra", "example"})},
+        {"words stored in some groups", "[Number]\nWORD3=2\nWORD41=1\n[Word]\nWORD31=cat\nWORD32=owl\nWORD411=tree\n",
+         Words({"owl", "emu", "tree", "plum", "cat", "zebra"})},
+        {"a text kept above a hand-lowered count", "[Number]\nWORD3=1\n[Word]\nWORD31=cat\nWORD32=emu\n",
+         Words({"emu", "owl"})},
+        {"a word filed by hand in another group", "[Number]\nWORD50=1\n[Word]\nWORD501=plum\n", Words({"plum"})},
+    };
+    for (const DistinctCase& c : cases) {
+        WriteBytes(m_home.DictionaryPath(), c.file);
+        std::vector<std::size_t> expected;
+        ASSERT_TRUE(m_dictionary.AddWords(c.words, &expected)) << c.what;
+        const std::string bytes = Bytes();
+        WriteBytes(m_home.DictionaryPath(), c.file);
+
+        std::vector<std::size_t> filed;
+        ASSERT_TRUE(m_dictionary.AddDistinctWords(c.words, &filed)) << c.what;
+
+        EXPECT_EQ(Bytes(), bytes) << c.what;
+        EXPECT_EQ(filed, expected) << c.what;
+    }
+}
+
+// A batch larger than one run of writes files every word in order, the counts once at the end.
+TEST_F(AddWordsTest, ABatchOfThousandsFilesEveryWordInOrder)
+{
+    std::vector<CString> words;
+    for (char a = 'a'; a <= 'z'; ++a) {
+        for (char b = 'a'; b <= 'z'; ++b) {
+            for (char c = 'a'; c <= 'z'; c += 5)
+                words.push_back(CString(std::string {'q', a, b, c}));
+        }
+    }
+    m_dictionary.AddWord("cat");
+    std::vector<std::size_t> filed;
+    ASSERT_TRUE(m_dictionary.AddDistinctWords(words, &filed));
+
+    EXPECT_EQ(filed.size(), words.size());
+    std::vector<CString> expected = {"cat"};
+    std::vector<CString> repeating;
+    for (const CString& word : words)
+        (CWordDictionary::HasRepeatedLetter(word) ? repeating : expected).push_back(word);
+    expected.insert(expected.end(), repeating.begin(), repeating.end());
+    EXPECT_EQ(m_dictionary.ListWords(), expected);
+    EXPECT_EQ(m_dictionary.GetCount("Word40") + m_dictionary.GetCount("Word41"), static_cast<int>(words.size()));
 }

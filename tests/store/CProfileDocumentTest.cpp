@@ -286,6 +286,79 @@ TEST(CProfileDocumentTest, AKeyChangedManyTimesReadsAndWritesItsLastValue)
     EXPECT_EQ(document.Text(), "[Level]\nlevel=" + value + "\n[High]\n1n=" + value + "!\n");
 }
 
+// Keys added since the read, changed afterwards: each stays in its place among the keys added,
+// and the document reads as its text read afresh, before and after it takes that text.
+TEST(CProfileDocumentTest, AddedKeysChangedLaterKeepTheirPlaces)
+{
+    struct AddedCase {
+        const char* what;
+        std::string file;
+        std::vector<std::vector<std::string>> edits; // section, key, value
+        std::string text;
+    };
+    const AddedCase cases[] = {
+        {"the first, a middle and the last of a run", "[A]\nx=1\n[B]\ny=2\n",
+         {{"A", "a", "1"}, {"A", "b", "2"}, {"A", "c", "3"}, {"A", "d", "4"}, {"A", "a", "11"}, {"A", "c", "33"},
+          {"A", "d", "44"}},
+         "[A]\nx=1\na=11\nb=2\nc=33\nd=44\n[B]\ny=2\n"},
+        {"parts cut again", "[A]\n",
+         {{"A", "a", "1"}, {"A", "b", "2"}, {"A", "c", "3"}, {"A", "d", "4"}, {"A", "e", "5"}, {"A", "c", "33"},
+          {"A", "e", "55"}, {"A", "a", "11"}, {"A", "d", "44"}, {"A", "c", "333"}},
+         "[A]\na=11\nb=2\nc=333\nd=44\ne=55\n"},
+        {"keys added after a changed last key", "[A]\nx=1\n",
+         {{"A", "a", "1"}, {"A", "b", "2"}, {"A", "b", "22"}, {"A", "c", "3"}, {"A", "a", "111"}, {"A", "d", "4"}},
+         "[A]\nx=1\na=111\nb=22\nc=3\nd=4\n"},
+        {"an earlier run changed after a later one", "[A]\nx=1\n[B]\ny=2\n",
+         {{"A", "a", "1"}, {"A", "b", "2"}, {"B", "p", "1"}, {"A", "c", "3"}, {"A", "b", "22"}, {"A", "d", "4"}},
+         "[A]\nx=1\na=1\nb=22\nc=3\nd=4\n[B]\ny=2\np=1\n"},
+        {"a value of the same length, and one unchanged", "[A]\n",
+         {{"A", "a", "1"}, {"A", "b", "2"}, {"A", "a", "9"}, {"A", "b", "2"}}, "[A]\na=9\nb=2\n"},
+        {"CRLF lines", "[A]\r\nx=1\r\n", {{"A", "a", "1"}, {"A", "b", "2"}, {"A", "a", " 333"}},
+         "[A]\r\nx=1\r\na=\" 333\"\r\nb=2\r\n"},
+        {"CR lines", "[A]\rx=1\r", {{"A", "a", "1"}, {"A", "b", "2"}, {"A", "b", "22"}}, "[A]\rx=1\ra=1\rb=22\r"},
+        {"a new section's keys", "[A]\nx=1\n", {{"New", "k", "1"}, {"New", "l", "2"}, {"New", "k", "3"}},
+         "[A]\nx=1\n[New]\nk=3\nl=2\n"},
+        {"after a last line without a line end", "[A]\nx=1", {{"A", "a", "1"}, {"A", "b", "2"}, {"A", "a", "long"}},
+         "[A]\nx=1\na=long\nb=2\n"},
+    };
+    const std::vector<std::string> sections = {"A", "B", "New"};
+    for (const AddedCase& c : cases) {
+        CProfileDocument document(c.file);
+        for (const auto& edit : c.edits)
+            document.Set(edit[0], edit[1], edit[2]);
+        EXPECT_EQ(document.Text(), c.text) << c.what;
+        const CProfileDocument fresh(c.text);
+        EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
+        document.Rebase(document.Text());
+        EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
+    }
+}
+
+// Added keys changed until most of the changes' text is waste, which is then let go of: every
+// key keeps its place and its last value.
+TEST(CProfileDocumentTest, AddedKeysChangedOverAndOverReadTheirLastValues)
+{
+    CProfileDocument document("[W]\nold=1\n");
+    std::vector<std::string> keys;
+    for (int key = 0; key < 2000; ++key)
+        keys.push_back("k" + std::to_string(key));
+    std::vector<CProfileDocument::KeyValue> run;
+    for (const std::string& key : keys)
+        run.push_back({key, "short"});
+    document.SetEach("W", run.data(), run.size());
+    std::string expected = "[W]\nold=1\n";
+    for (const std::string& key : keys) {
+        for (int round = 0; round < 3; ++round)
+            document.Set("W", key, key + std::string(static_cast<std::size_t>(40 + round * 10), 'x'));
+        expected += key + "=" + key + std::string(60, 'x') + "\n";
+    }
+    document.Set("W", "last", "1");
+    expected += "last=1\n";
+    EXPECT_EQ(document.Text(), expected);
+    const CProfileDocument fresh(expected);
+    EXPECT_EQ(Reading(document, {"W"}), Reading(fresh, {"W"}));
+}
+
 TEST(CProfileDocumentTest, ASectionKeepsEveryKeyAddedBeyondWhatItWasReadWith)
 {
     CProfileDocument document("[Word]\nWORD31=cat\n[Number]\nWORD3=1\n");

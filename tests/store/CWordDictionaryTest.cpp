@@ -3,6 +3,7 @@
 #include "CAtomicFileWriter.h"
 #include "CProfileFile.h"
 #include "FileBytes.h"
+#include "FiledWords.h"
 #include "RowName.h"
 #include "TempXdg.h"
 
@@ -280,11 +281,11 @@ TEST_F(WordDictionaryTest, DeletingAcrossAGapInTheSlotsMovesThePresentWordsDown)
 TEST_F(WordDictionaryTest, AddingManyWordsFilesEachNewOneOnceInOneWrite)
 {
     AddAll({"cat", "Tram"});
-    std::vector<CString> added;
-    const CWriteResult written =
-        m_dictionary.AddWords({"dog", "cat", "Cat", "dog", "tree", "Tram", "planet", "abcdefgh"}, &added);
+    const std::vector<CString> words = {"dog", "cat", "Cat", "dog", "tree", "Tram", "planet", "abcdefgh"};
+    std::vector<std::size_t> added;
+    const CWriteResult written = m_dictionary.AddWords(words, &added);
     EXPECT_TRUE(written) << written.reason;
-    EXPECT_EQ(added, (std::vector<CString> {"dog", "Cat", "tree", "planet", "abcdefgh"}));
+    EXPECT_EQ(FiledWords(words, added), (std::vector<CString> {"dog", "Cat", "tree", "planet", "abcdefgh"}));
     EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "dog", "Cat", "Tram", "tree", "planet"}));
     EXPECT_EQ(Stored("Word", "WORD801"), "abcdefgh") << "filed as AddWord would";
     EXPECT_EQ(Stored("Number", "WORD80"), "1");
@@ -293,20 +294,20 @@ TEST_F(WordDictionaryTest, AddingManyWordsFilesEachNewOneOnceInOneWrite)
 TEST_F(WordDictionaryTest, AddingManyWordsSkipsTheWordsKeptAboveAHandLoweredCount)
 {
     Given("[Number]\nWORD3=1\n[Word]\nWORD31=cat\nWORD32=emu\n");
-    std::vector<CString> added;
+    std::vector<std::size_t> added;
     EXPECT_TRUE(m_dictionary.AddWords({"emu", "owl"}, &added));
-    EXPECT_EQ(added, (std::vector<CString> {"owl"}));
+    EXPECT_EQ(added, std::vector<std::size_t> {1});
     EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "emu", "owl"}));
 }
 
 TEST_F(WordDictionaryTest, AddingManyWordsToAFullGroupFilesTheOthersAndSaysWhichWasRefused)
 {
     Given("[Number]\nWORD3=2147483646\n");
-    std::vector<CString> added;
+    std::vector<std::size_t> added;
     const CWriteResult written = m_dictionary.AddWords({"cat", "dog", "Tram"}, &added);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.reason, "The word group of \"dog\" is full");
-    EXPECT_EQ(added, (std::vector<CString> {"cat", "Tram"}));
+    EXPECT_EQ(added, (std::vector<std::size_t> {0, 2}));
     EXPECT_EQ(m_dictionary.GetWord("Word3", 2147483647, "*"), "cat");
     EXPECT_EQ(m_dictionary.FindSlot("Tram"), 1);
 }
@@ -317,7 +318,7 @@ TEST_F(WordDictionaryTest, AddingManyWordsOnAFullDiskFilesNoneAndSaysWhy)
     const std::string before = Bytes();
     const CAtomicFileWriter::ScopedFault fault(
         [](CAtomicFileWriter::Step step) { return step == CAtomicFileWriter::Step::Rename; });
-    std::vector<CString> added {"stale"};
+    std::vector<std::size_t> added {7};
     const CWriteResult written = m_dictionary.AddWords({"dog", "Tram"}, &added);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.path, m_home.DictionaryPath().string());
