@@ -674,29 +674,54 @@ std::string CProfileDocument::EncodeValue(std::string_view value)
     return encoded;
 }
 
-// Appends a line's text to the arena, its line end after it when asked, and gives where it starts
-// and how long it is without the line end.
-std::pair<std::uint32_t, std::uint32_t> CProfileDocument::AppendText(std::string_view prefix, std::string_view value,
-                                                                     bool encode, bool lineEnd)
+// Appends a line's text to the arena, the pieces of its prefix as they stand and then the value,
+// its line end after it when asked, and gives where it starts and how long it is without the
+// line end. The arena grows once for all of them: a run of new keys costs a copy a key.
+std::pair<std::uint32_t, std::uint32_t> CProfileDocument::AppendText(std::initializer_list<std::string_view> prefix,
+                                                                     std::string_view value, bool encode, bool lineEnd)
 {
     const std::size_t start = m_arena.size();
-    const std::size_t length = prefix.size() + (encode ? EncodedSize(value) : value.size());
-    if (start + length + m_newline.size() >= kLargestArena)
+    std::size_t length = encode ? EncodedSize(value) : value.size();
+    for (const std::string_view piece : prefix)
+        length += piece.size();
+    const std::size_t end = start + length + (lineEnd ? m_newline.size() : 0);
+    if (end >= kLargestArena)
         throw std::length_error("profile document changed by more than 1 GiB");
-    m_arena += prefix;
-    if (encode)
-        AppendEncoded(m_arena, value);
-    else
-        m_arena += value;
-    if (lineEnd)
-        m_arena += m_newline;
+    const auto write = [&](char* out) {
+        for (const std::string_view piece : prefix) {
+            if (!piece.empty())
+                std::memcpy(out, piece.data(), piece.size());
+            out += piece.size();
+        }
+        if (encode) {
+            WriteEncoded(out, value);
+            out += EncodedSize(value);
+        } else if (!value.empty()) {
+            std::memcpy(out, value.data(), value.size());
+            out += value.size();
+        }
+        if (lineEnd)
+            std::memcpy(out, m_newline.data(), m_newline.size());
+    };
+    if (end <= m_arena.capacity()) {
+        m_arena.resize(end);
+        write(m_arena.data() + start);
+    } else {
+        // The text may be the arena's own (a line's kept key, a value read from the document):
+        // it is written into the grown arena before the old one goes.
+        std::string grown;
+        grown.reserve(std::max(end, m_arena.capacity() * 2));
+        grown.append(m_arena).resize(end);
+        write(grown.data() + start);
+        m_arena.swap(grown);
+    }
     return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)};
 }
 
 CProfileDocument::Ref CProfileDocument::AddPatch(Patch patch, std::string_view prefix, std::string_view value,
                                                  bool encode)
 {
-    std::tie(patch.textStart, patch.textLength) = AppendText(prefix, value, encode, false);
+    std::tie(patch.textStart, patch.textLength) = AppendText({prefix}, value, encode, false);
     patch.made = static_cast<std::uint32_t>(m_patches.size());
     m_patches.push_back(patch);
     return PATCH | static_cast<Ref>(m_patches.size() - 1);
@@ -720,7 +745,7 @@ CProfileDocument::Ref CProfileDocument::AddKeyLine(std::uint32_t index, std::str
 {
     Section& section = m_sections[index];
     const bool extend = !m_patches.empty() && CanExtend(m_patches.back(), index);
-    const auto [start, length] = AppendText(std::string(key) + "=", value, true, true);
+    const auto [start, length] = AppendText({key, "="}, value, true, true);
     if (extend) {
         Patch& block = m_patches.back();
         block.textLength = start + length - block.textStart;
@@ -765,7 +790,7 @@ CProfileDocument::Ref CProfileDocument::RewriteAddedLine(Ref line, std::size_t k
     const auto lineEnd = static_cast<std::uint32_t>(offset + body.size());
     m_arenaGarbage += body.size() + newline;
     Patch changed = block;
-    std::tie(changed.textStart, changed.textLength) = AppendText(std::string(body.substr(0, keep)), value, true, true);
+    std::tie(changed.textStart, changed.textLength) = AppendText({body.substr(0, keep)}, value, true, true);
     changed.partFrom = block.partFrom + (offset - block.textStart);
     changed.lineEndBefore = block.lineEndBefore && offset == block.textStart;
     if (offset == block.textStart) {
@@ -799,8 +824,7 @@ void CProfileDocument::Rewrite(Patch& patch, std::size_t keep, std::string_view 
         return;
     }
     m_arenaGarbage += patch.textLength;
-    const std::string kept(ArenaText(patch).substr(0, keep));
-    std::tie(patch.textStart, patch.textLength) = AppendText(kept, value, true, false);
+    std::tie(patch.textStart, patch.textLength) = AppendText({ArenaText(patch).substr(0, keep)}, value, true, false);
     CompactArenaIfWasteful();
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -155,8 +156,8 @@ private:
     Edit SetKey(std::uint32_t section, std::string_view key, std::uint64_t keyHash, std::string_view value);
     std::uint32_t AddSection(std::string_view name);
     void MakeRoomFor(const KeyValue* edits, std::size_t count);
-    std::pair<std::uint32_t, std::uint32_t> AppendText(std::string_view prefix, std::string_view value, bool encode,
-                                                       bool lineEnd);
+    std::pair<std::uint32_t, std::uint32_t> AppendText(std::initializer_list<std::string_view> prefix,
+                                                       std::string_view value, bool encode, bool lineEnd);
     Ref AddPatch(Patch patch, std::string_view prefix, std::string_view value, bool encode);
     Ref AddKeyLine(std::uint32_t section, std::string_view key, std::string_view value);
     bool CanExtend(const Patch& block, std::uint32_t section) const;

@@ -359,6 +359,22 @@ TEST(CProfileDocumentTest, AddedKeysChangedOverAndOverReadTheirLastValues)
     EXPECT_EQ(Reading(document, {"W"}), Reading(fresh, {"W"}));
 }
 
+// A value read from the document is the document's own text, which moves as the document grows.
+TEST(CProfileDocumentTest, AValueReadFromTheDocumentCanBeSetUnderAnotherKey)
+{
+    CProfileDocument document("[A]\nx=1\n");
+    const std::string value(100, 'v');
+    document.Set("A", "k0", value);
+    for (int key = 1; key < 500; ++key) {
+        document.Set("A", "k" + std::to_string(key), *document.Find("A", "k" + std::to_string(key - 1)));
+        // A changed line of the file read, its text in the arena too.
+        document.Set("A", "x", *document.Find("A", "x") == "1" ? *document.Find("A", "k0") : std::string_view("1"));
+    }
+    for (int key = 0; key < 500; key += 50)
+        EXPECT_EQ(document.Find("A", "k" + std::to_string(key)), value) << key;
+    EXPECT_EQ(document.Find("A", "x"), value) << "set 499 times, every other time to the value";
+}
+
 TEST(CProfileDocumentTest, ASectionKeepsEveryKeyAddedBeyondWhatItWasReadWith)
 {
     CProfileDocument document("[Word]\nWORD31=cat\n[Number]\nWORD3=1\n");
