@@ -216,6 +216,8 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::size_t kLargestDocument = std::size_t(1) << 31;
 // The arena is compacted once this much of it is text no patch uses.
 constexpr std::size_t kArenaSlack = std::size_t(64) << 10;
+// What Reserve makes room for beyond the keys it is told of.
+constexpr std::size_t kRoomAfterReserve = 4096;
 // Arena offsets share a line's reference with two flag bits.
 constexpr std::size_t kLargestArena = std::size_t(1) << 30;
 
@@ -946,7 +948,9 @@ void CProfileDocument::MakeRoomFor(const KeyValue* edits, std::size_t count)
 void CProfileDocument::Reserve(std::string_view sectionName, std::size_t keys, std::size_t text)
 {
     sectionName = Trim(sectionName);
-    const std::size_t bytes = text + keys * (1 + m_newline.size());
+    // Beyond the keys, the room takes the section's header and the few edits that commonly follow
+    // a long run (a count or two), so that they do not copy the whole arena to grow it.
+    const std::size_t bytes = text + keys * (1 + m_newline.size()) + kRoomAfterReserve;
     if (m_arena.size() + bytes > m_arena.capacity())
         m_arena.reserve(m_arena.size() + bytes);
     if (const auto index = SectionIndexOf(sectionName)) {

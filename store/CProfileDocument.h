@@ -68,9 +68,9 @@ public:
     // along, thousands of words filed) costs little more than its text: the section is found and
     // room is made once, and each key's place in the index is fetched while earlier keys are set.
     EditCount SetEach(std::string_view section, const KeyValue* edits, std::size_t count);
-    // Makes room for keys more keys in the section, of text bytes of keys and values in all, so
-    // that runs of edits adding them grow nothing as they go: a section still to be made gets
-    // its room when its first key makes it.
+    // Makes room for keys more keys in the section, of text bytes of keys and values in all, and
+    // a little more, so that runs of edits adding them grow nothing as they go: a section still
+    // to be made gets its room when its first key makes it.
     void Reserve(std::string_view section, std::size_t keys, std::size_t text);
 
     // The file as it now reads, unchanged lines byte for byte.

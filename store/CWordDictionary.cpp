@@ -416,14 +416,24 @@ CWriteResult GroupIsFull(const CString& word)
 
 bool CWordDictionary::HasRepeatedLetter(const CString& word)
 {
-    // One bit for every byte value met, capitals and small letters alike.
-    std::uint64_t met[4] = {};
+    // One bit for every byte value met, capitals and small letters alike: the letters, which
+    // words are made of, in a word of their own.
+    std::uint32_t letters = 0;
+    std::uint64_t others[4] = {};
     for (const char ch : word.str()) {
-        const auto byte = static_cast<unsigned char>(CString::ToUpper(ch));
+        const unsigned letter = (static_cast<unsigned char>(ch) | 0x20u) - 'a';
+        if (letter < 26) {
+            const std::uint32_t bit = std::uint32_t(1) << letter;
+            if (letters & bit)
+                return true;
+            letters |= bit;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(ch);
         const std::uint64_t bit = std::uint64_t(1) << (byte % 64);
-        if (met[byte / 64] & bit)
+        if (others[byte / 64] & bit)
             return true;
-        met[byte / 64] |= bit;
+        others[byte / 64] |= bit;
     }
     return false;
 }

@@ -48,6 +48,8 @@ TEST(WordDictionaryKeys, AWordsGroupFollowsItsLengthAndRepeatedLetters)
         {"Tram", "WORD40"}, {"Area", "WORD41"}, {"table", "WORD50"}, {"seven", "WORD51"}, {"string", "WORD60"},
         {"system", "WORD61"}, {"include", "WORD70"}, {"example", "WORD71"}, {"", "WORD00"}, {"ab", "WORD20"},
         {"abcdefgh", "WORD80"}, {"\xe9\xc9xy", "WORD40"}, {"a-b-", "WORD41"},
+        // Only letters are alike in both cases, not the bytes a case bit apart from them.
+        {"@`[{", "WORD40"}, {"zoZ", "WORD3"}, {"mazeZ", "WORD51"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CWordDictionary::GroupKeyOf(c.word), c.key) << c.word;
