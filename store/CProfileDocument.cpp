@@ -221,6 +221,18 @@ constexpr std::size_t kRoomAfterReserve = 4096;
 // Arena offsets share a line's reference with two flag bits.
 constexpr std::size_t kLargestArena = std::size_t(1) << 30;
 
+// A key name already trimmed that a key line can hold, told in one pass.
+bool IsWritableTrimmedKey(std::string_view name)
+{
+    if (name.empty() || name.front() == '[' || name.front() == ';')
+        return false;
+    for (const char ch : name) {
+        if (ch == '=' || ch == '\n' || ch == '\r')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CProfileDocument::CProfileDocument(std::string bytes)
@@ -663,9 +675,7 @@ bool CProfileDocument::IsWritableSectionName(std::string_view name)
 
 bool CProfileDocument::IsWritableKeyName(std::string_view name)
 {
-    name = Trim(name);
-    return !name.empty() && name.front() != '[' && name.front() != ';'
-        && name.find('=') == std::string_view::npos && !HasLineBreak(name);
+    return IsWritableTrimmedKey(Trim(name));
 }
 
 std::string CProfileDocument::EncodeValue(std::string_view value)
@@ -904,10 +914,12 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
     // Hashes are worked out this many edits ahead, and their places in the index fetched meanwhile.
     constexpr std::size_t kAhead = 16;
     std::uint64_t hashes[kAhead];
+    std::string_view keysAhead[kAhead];
     const auto hashAhead = [&](std::size_t at) {
         if (at >= count)
             return;
-        hashes[at % kAhead] = HashOf(Trim(edits[at].key));
+        keysAhead[at % kAhead] = Trim(edits[at].key);
+        hashes[at % kAhead] = HashOf(keysAhead[at % kAhead]);
         if (index)
             m_sections[*index].keys.Prefetch(hashes[at % kAhead]);
     };
@@ -915,8 +927,9 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
         hashAhead(at);
     for (std::size_t at = 0; at < count; ++at) {
         const std::uint64_t hash = hashes[at % kAhead];
+        const std::string_view key = keysAhead[at % kAhead];
         hashAhead(at + kAhead);
-        if (!IsWritableKeyName(edits[at].key)) {
+        if (!IsWritableTrimmedKey(key)) {
             tally(Edit::Refused);
             continue;
         }
@@ -926,7 +939,7 @@ CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::
         CNameIndex& keys = m_sections[*index].keys;
         if (keys.IsFull())
             keys.Reserve(keys.Size() + (count - at));
-        tally(SetKey(*index, Trim(edits[at].key), hash, edits[at].value));
+        tally(SetKey(*index, key, hash, edits[at].value));
     }
     return done;
 }
@@ -1136,10 +1149,15 @@ void CProfileDocument::Rebase(std::string text)
             ++before;
         firstInBucket[bucket] = static_cast<std::uint32_t>(before);
     }
+    // Added lines mostly lie in one long block: the block found last is tried first.
+    std::uint32_t lastBlock = m_blocks.empty() ? 0 : m_blocks.begin()->second;
     const auto moved = [&](Ref line) -> Ref {
         if (IsAdded(line)) {
-            const std::uint32_t block = BlockHolding(OffsetOf(line));
-            return newStart[block] + (OffsetOf(line) - m_patches[block].textStart);
+            const std::uint32_t offset = OffsetOf(line);
+            const Patch& last = m_patches[lastBlock];
+            if (offset < last.textStart || offset > last.textStart + last.textLength)
+                lastBlock = BlockHolding(offset);
+            return newStart[lastBlock] + (offset - m_patches[lastBlock].textStart);
         }
         if (line & PATCH)
             return newStart[line & ~PATCH];
