@@ -1,8 +1,10 @@
 // How long an import of 100,000 candidate words into an empty dictionary takes, as the player
 // runs it: the lexigrid-words program started afresh for each import, its wall-clock time from
 // start to exit. "ratio_to_parse_and_rewrite" is the best import over the best parse plus the
-// best atomic rewrite of the file it leaves, measured in this process in the same run: the best
-// on both sides, since a busy machine only ever adds time. "import_ms" is the median import.
+// best atomic rewrite of the file it leaves, measured in this process in the same run, before the
+// imports and between each two of them, so that the baseline meets the machine as the imports do
+// (this VM's speed drifts within minutes): the best on both sides, since a busy machine only ever
+// adds time. "import_ms" is the median import.
 
 #include "BenchHome.h"
 #include "CWordDictionary.h"
@@ -72,11 +74,14 @@ void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
         state.SkipWithError("the import failed");
         return;
     }
-    const std::string bytes = setting.Home().DictionaryBytes();
-    const double baseline = ParseSeconds(std::make_shared<const std::string>(bytes)) + RewriteSeconds(path, bytes);
+    const auto bytes = std::make_shared<const std::string>(setting.Home().DictionaryBytes());
+    double parse = ParseSeconds(bytes);
+    double rewrite = RewriteSeconds(path, *bytes);
     std::vector<double> imports;
     for (auto _ : state) {
         state.PauseTiming();
+        parse = std::min(parse, ParseSeconds(bytes, 1));
+        rewrite = std::min(rewrite, RewriteSeconds(path, *bytes, 1));
         std::filesystem::remove(path);
         state.ResumeTiming();
         const auto start = Clock::now();
@@ -87,6 +92,7 @@ void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
             return;
         }
     }
+    const double baseline = parse + rewrite;
     std::sort(imports.begin(), imports.end());
     const double median = imports[imports.size() / 2];
     state.counters["ratio_to_parse_and_rewrite"] = imports.front() / baseline;
@@ -97,4 +103,4 @@ void BM_ImportIntoAnEmptyDictionary(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ImportIntoAnEmptyDictionary)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportIntoAnEmptyDictionary)->Arg(100000)->Iterations(9)->Unit(benchmark::kMillisecond);

@@ -130,18 +130,21 @@ void CImportTally::Settle()
     const std::size_t offered = m_waiting.size();
     m_seen.KeepNew(m_waiting);
     m_skipped[static_cast<std::size_t>(Skip::Repeated)] += static_cast<int>(offered - m_waiting.size());
-    for (const std::uint64_t& word : m_waiting)
-        m_candidates.emplace_back(CSeenWords::TextOf(word));
+    m_candidates.insert(m_candidates.end(), m_waiting.begin(), m_waiting.end());
     m_waiting.clear();
 }
 
-const std::vector<CString>& CImportTally::Candidates()
+std::vector<std::string_view> CImportTally::Candidates()
 {
     Settle();
-    return m_candidates;
+    std::vector<std::string_view> texts;
+    texts.reserve(m_candidates.size());
+    for (const std::uint64_t& word : m_candidates)
+        texts.push_back(CSeenWords::TextOf(word));
+    return texts;
 }
 
-void CImportTally::CountFiled(const CString& word)
+void CImportTally::CountFiled(std::string_view word)
 {
     ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))];
 }
@@ -151,7 +154,7 @@ void CImportTally::Filed(const std::vector<std::size_t>& filed)
     Settle();
     m_added.fill(0);
     for (const std::size_t at : filed)
-        CountFiled(m_candidates[at]);
+        CountFiled(CSeenWords::TextOf(m_candidates[at]));
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = static_cast<int>(m_candidates.size() - filed.size());
 }
 
@@ -160,8 +163,9 @@ void CImportTally::WouldFile(const std::unordered_set<std::string>& stored)
     Settle();
     m_added.fill(0);
     int storedAlready = 0;
-    for (const CString& word : m_candidates) {
-        if (stored.count(word.str()))
+    for (const std::uint64_t& packed : m_candidates) {
+        const std::string_view word = CSeenWords::TextOf(packed);
+        if (stored.count(std::string(word)))
             ++storedAlready;
         else
             CountFiled(word);

@@ -29,8 +29,9 @@ public:
     void Progress(std::uint64_t bytes);
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
-    // The acceptable words so far, without repeats.
-    const std::vector<CString>& Candidates();
+    // The acceptable words so far, without repeats: views of the tally's own copies, which live
+    // as long as it does and are not added to.
+    std::vector<std::string_view> Candidates();
     // Takes note of the candidates that went into the dictionary, by their positions among the
     // candidates; the others were stored already.
     void Filed(const std::vector<std::size_t>& filed);
@@ -46,14 +47,15 @@ public:
 
 private:
     void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
-    void CountFiled(const CString& word);
+    void CountFiled(std::string_view word);
     // Takes the words waiting for the repeat check into the candidates, or counts them as repeats.
     void Settle();
 
     bool m_keepCapitals;
     std::uint64_t m_expectedBytes = 0;
     bool m_sizedFromSample = false;
-    std::vector<CString> m_candidates;
+    // Packed as the set of words seen packs them: eight bytes a word.
+    std::vector<std::uint64_t> m_candidates;
     CSeenWords m_seen;
     // Acceptable words, packed, not yet checked for repeats: the set looks through a batch at once.
     std::vector<std::uint64_t> m_waiting;

@@ -71,13 +71,12 @@ CWordRule::Verdict CWordRule::Judge(std::string_view word)
     return verdict;
 }
 
-int CWordRule::GroupOf(const CString& word)
+int CWordRule::GroupOf(std::string_view word)
 {
     static const GroupTable table = MakeGroupTable();
-    const std::string& text = word.str();
-    if (text.size() >= static_cast<std::size_t>(kLengths))
+    if (word.size() >= static_cast<std::size_t>(kLengths))
         return -1;
-    return table[text.size()][CWordDictionary::HasRepeatedLetter(word) ? 1 : 0];
+    return table[word.size()][CWordDictionary::HasRepeatedLetter(word) ? 1 : 0];
 }
 
 std::string CWordRule::Explain(Fault fault)

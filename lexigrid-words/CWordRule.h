@@ -21,7 +21,8 @@ public:
     static Fault FaultOf(std::string_view word) { return Judge(word).fault; }
     static Fault FaultOf(const CString& word) { return FaultOf(std::string_view(word.str())); }
     // The index 0..8 of the dictionary group the word is filed in; -1 for a length no group takes.
-    static int GroupOf(const CString& word);
+    static int GroupOf(std::string_view word);
+    static int GroupOf(const CString& word) { return GroupOf(std::string_view(word.str())); }
     // The refusal as a player reads it, after the word.
     static std::string Explain(Fault fault);
 };

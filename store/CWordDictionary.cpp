@@ -357,7 +357,7 @@ bool FileWord(CProfileTransaction& file, GroupState& group, const CString& word)
 // The groups that a batch of words goes to, in the order they take their first word, and the
 // group of every word.
 struct BatchGroups {
-    BatchGroups(const CProfileReader& profile, const std::vector<CString>& words)
+    BatchGroups(const CProfileReader& profile, const std::vector<std::string_view>& words)
     {
         groupOfWord.reserve(words.size());
         // Most words are short: their group is found by length and repeat flag in a table.
@@ -365,9 +365,8 @@ struct BatchGroups {
         std::uint32_t tabled[kTabled];
         std::fill(std::begin(tabled), std::end(tabled), UINT32_MAX);
         std::unordered_map<std::size_t, std::uint32_t> others;
-        for (const CString& word : words) {
-            const std::size_t shape =
-                static_cast<std::size_t>(word.GetLength()) * 2 + (CWordDictionary::HasRepeatedLetter(word) ? 1 : 0);
+        for (const std::string_view word : words) {
+            const std::size_t shape = word.size() * 2 + (CWordDictionary::HasRepeatedLetter(word) ? 1 : 0);
             std::uint32_t& known =
                 shape < kTabled ? tabled[shape] : others.try_emplace(shape, UINT32_MAX).first->second;
             if (known == UINT32_MAX)
@@ -384,9 +383,9 @@ struct BatchGroups {
 
 private:
     // Two shapes may share a group: three-letter words go to one either way.
-    std::uint32_t GroupFor(const CProfileReader& profile, const CString& word)
+    std::uint32_t GroupFor(const CProfileReader& profile, std::string_view word)
     {
-        const CString groupKey = CWordDictionary::GroupKeyOf(word);
+        const CString groupKey = CWordDictionary::GroupKeyOf(CString(word));
         const auto same = std::find_if(groups.begin(), groups.end(),
                                        [&groupKey](const GroupState& group) { return group.key == groupKey; });
         if (same != groups.end())
@@ -414,13 +413,13 @@ CWriteResult GroupIsFull(const CString& word)
 
 } // namespace
 
-bool CWordDictionary::HasRepeatedLetter(const CString& word)
+bool CWordDictionary::HasRepeatedLetter(std::string_view word)
 {
     // One bit for every byte value met, capitals and small letters alike: the letters, which
     // words are made of, in a word of their own.
     std::uint32_t letters = 0;
     std::uint64_t others[4] = {};
-    for (const char ch : word.str()) {
+    for (const char ch : word) {
         const unsigned letter = (static_cast<unsigned char>(ch) | 0x20u) - 'a';
         if (letter < 26) {
             const std::uint32_t bit = std::uint32_t(1) << letter;
@@ -478,15 +477,20 @@ CWriteResult CWordDictionary::AddWord(const CString& word)
 
 CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<std::size_t>* filed)
 {
-    return FileBatch(words, filed, false);
+    std::vector<std::string_view> texts;
+    texts.reserve(words.size());
+    for (const CString& word : words)
+        texts.emplace_back(word.str());
+    return FileBatch(texts, filed, false);
 }
 
-CWriteResult CWordDictionary::AddDistinctWords(const std::vector<CString>& words, std::vector<std::size_t>* filed)
+CWriteResult CWordDictionary::AddDistinctWords(const std::vector<std::string_view>& words,
+                                               std::vector<std::size_t>* filed)
 {
     return FileBatch(words, filed, true);
 }
 
-CWriteResult CWordDictionary::FileBatch(const std::vector<CString>& words, std::vector<std::size_t>* filed,
+CWriteResult CWordDictionary::FileBatch(const std::vector<std::string_view>& words, std::vector<std::size_t>* filed,
                                         bool distinct)
 {
     if (filed)
@@ -524,19 +528,18 @@ CWriteResult CWordDictionary::FileBatch(const std::vector<CString>& words, std::
         lastStored[index] = groups[index].lastSlot;
     std::size_t text = 0;
     for (std::size_t at = 0; at < words.size(); ++at) {
-        const CString& word = words[at];
+        const std::string_view word = words[at];
         const std::uint32_t index = batch.groupOfWord[at];
         GroupState& group = groups[index];
-        if (looked[index] && !group.texts.Insert(word.str()))
+        if (looked[index] && !group.texts.Insert(word))
             continue;
         if (group.lastSlot == INT_MAX) {
             if (refused)
-                refused = GroupIsFull(word);
+                refused = GroupIsFull(CString(word));
             continue;
         }
         ++group.lastSlot;
-        text += static_cast<std::size_t>(group.key.GetLength()) + DigitsOf(group.lastSlot)
-            + static_cast<std::size_t>(word.GetLength());
+        text += static_cast<std::size_t>(group.key.GetLength()) + DigitsOf(group.lastSlot) + word.size();
         filing.push_back(at);
     }
 
@@ -552,7 +555,7 @@ CWriteResult CWordDictionary::FileBatch(const std::vector<CString>& words, std::
             const std::uint32_t index = batch.groupOfWord[filing[at]];
             if (slot[index] == lastStored[index])
                 counted.push_back(index);
-            writes.Add(groups[index].key, ++slot[index], words[filing[at]].str());
+            writes.Add(groups[index].key, ++slot[index], words[filing[at]]);
         }
         file.WriteStrings(kWordSection, writes.Writes());
     }

@@ -11,6 +11,7 @@
 #include "CWriteResult.h"
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 class CWordDictionary {
@@ -20,7 +21,8 @@ public:
     // The group key of a word in capitals, as the writers spell it ("WORD3", "WORD40".."WORD71").
     static CString GroupKeyOf(const CString& word);
     // Whether some letter comes twice, capitals and small letters alike: the second half of a group key.
-    static bool HasRepeatedLetter(const CString& word);
+    static bool HasRepeatedLetter(std::string_view word);
+    static bool HasRepeatedLetter(const CString& word) { return HasRepeatedLetter(std::string_view(word.str())); }
     // The group key of index 0..8 as the readers spell it ("Word3", "Word40".."Word71").
     static CString GroupKeyAt(int index);
 
@@ -41,9 +43,9 @@ public:
     // words already stored and repeats within the batch; filed, when given, gets the positions in
     // words of the words filed.
     CWriteResult AddWords(const std::vector<CString>& words, std::vector<std::size_t>* filed = nullptr);
-    // As AddWords, for words that the caller has already made distinct: a batch of thousands is
-    // then looked up only among the words stored.
-    CWriteResult AddDistinctWords(const std::vector<CString>& words, std::vector<std::size_t>* filed = nullptr);
+    // As AddWords, for words that the caller has already made distinct, as views of texts it
+    // keeps: a batch of thousands is then looked up only among the words stored.
+    CWriteResult AddDistinctWords(const std::vector<std::string_view>& words, std::vector<std::size_t>* filed = nullptr);
     // Removes the first exact match from the word's own group, moving the later words down; true
     // when a word was removed from the file. False when the word is not stored or when its removal
     // could not be written; written, when given, then says which file and why (it stays stored
@@ -55,7 +57,8 @@ public:
     class Snapshot;
 
 private:
-    static CWriteResult FileBatch(const std::vector<CString>& words, std::vector<std::size_t>* filed, bool distinct);
+    static CWriteResult FileBatch(const std::vector<std::string_view>& words, std::vector<std::size_t>* filed,
+                                  bool distinct);
 };
 
 // A dictionary whose counts and words are those of one moment of the file, for a caller whose
