@@ -117,6 +117,14 @@ void RewriteBetweenRuns(const BenchDictionary& dictionary, double& best)
     benchmark::DoNotOptimize(reread.KeyCount("Word"));
 }
 
+// The read that the next change starts with. A written document takes the file's text as its
+// bytes only when it is next read, so a writing benchmark times its change up to that read.
+void ReadAsTheNextChangeDoes()
+{
+    const CProfileSnapshot next = CProfileSnapshot::BeforeWriting(CProfileLocation::DICTIONARY_FILE);
+    benchmark::DoNotOptimize(next.KeyCount("Word"));
+}
+
 // A plain Python read + split + dict of the file, timed inside the interpreter; 0 without python3.
 double PythonSeconds(const BenchDictionary& dictionary)
 {
@@ -272,7 +280,10 @@ void BM_AddWord(benchmark::State& state)
         RewriteBetweenRuns(dictionary, rewrite);
         // Words of another seed may already be stored; AddWord files them again all the same.
         const std::string word = words == kEmptyLines ? fresh.FreshWord(kBigGroup) : GeneratorOf(words).FreshWord(kBigGroup);
-        measure.Run([&] { dictionaryFile.AddWord(word.c_str()); });
+        measure.Run([&] {
+            dictionaryFile.AddWord(word.c_str());
+            ReadAsTheNextChangeDoes();
+        });
     }
     measure.Report("ratio_to_rewrite", rewrite, dictionary.Size());
 }
@@ -289,7 +300,10 @@ void BM_DeleteFirstWordOfBigGroup(benchmark::State& state)
     for (auto _ : state) {
         RewriteBetweenRuns(dictionary, rewrite);
         const CString first = dictionaryFile.GetWord(groupKey, 1, "*");
-        measure.Run([&] { benchmark::DoNotOptimize(dictionaryFile.DeleteWord(first)); });
+        measure.Run([&] {
+            benchmark::DoNotOptimize(dictionaryFile.DeleteWord(first));
+            ReadAsTheNextChangeDoes();
+        });
         dictionaryFile.AddWord(first);
     }
     state.counters["group_size"] = dictionaryFile.GetCount(groupKey);

@@ -67,7 +67,7 @@ bool CAtomicFileWriter::TakeOverAttributes(int fd, const std::string& path)
     return fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-bool CAtomicFileWriter::WriteAll(int fd, const std::string& content)
+bool CAtomicFileWriter::WriteAll(int fd, std::string_view content)
 {
     constexpr std::size_t kChunk = 1 << 16;
     std::size_t done = 0;
@@ -97,6 +97,12 @@ void CAtomicFileWriter::SyncFolder(const std::string& path)
 
 CWriteResult CAtomicFileWriter::Replace(const std::string& path, const std::string& content, struct stat* written)
 {
+    return Replace(path, [&content](const std::function<bool(std::string_view)>& write) { return write(content); },
+                   written);
+}
+
+CWriteResult CAtomicFileWriter::Replace(const std::string& path, const Content& content, struct stat* written)
+{
     const auto failed = [&path] { return CWriteResult {false, path, std::strerror(errno)}; };
     if (Fails(Step::CreateTemporary))
         return failed();
@@ -108,7 +114,8 @@ CWriteResult CAtomicFileWriter::Replace(const std::string& path, const std::stri
         return failed();
     name = pattern.data();
 
-    bool ok = TakeOverAttributes(fd, path) && WriteAll(fd, content);
+    bool ok = TakeOverAttributes(fd, path)
+        && content([fd](std::string_view piece) { return WriteAll(fd, piece); });
     ok = ok && !Fails(Step::SyncFile) && fsync(fd) == 0;
     ok = ok && (!written || fstat(fd, written) == 0);
     ok = (close(fd) == 0) && ok;

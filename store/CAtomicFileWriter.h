@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 class CAtomicFileWriter {
@@ -19,6 +20,10 @@ public:
     // system's. The path is the file itself: a link there would be replaced by the file (see
     // CWriteTarget). Fills written with the identity of the new file when given.
     static CWriteResult Replace(const std::string& path, const std::string& content, struct stat* written = nullptr);
+    // The content given in pieces: content(write) calls write with each piece in order, and
+    // stops and returns false once a write returned false.
+    using Content = std::function<bool(const std::function<bool(std::string_view piece)>& write)>;
+    static CWriteResult Replace(const std::string& path, const Content& content, struct stat* written = nullptr);
     // Removes temporary files that a killed writer left beside the file; call only under the file's lock.
     static void RemoveLeftovers(const std::string& path);
 
@@ -36,7 +41,7 @@ public:
 
 private:
     static bool Fails(Step step);
-    static bool WriteAll(int fd, const std::string& content);
+    static bool WriteAll(int fd, std::string_view content);
     static bool TakeOverAttributes(int fd, const std::string& path);
     static std::string TemporaryPrefix(const std::string& path);
     static void SyncFolder(const std::string& path);

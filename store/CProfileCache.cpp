@@ -22,7 +22,19 @@ struct Record {
     bool ownWrite = false;
     // Holds the file's bytes; handed to a transaction, the record goes with it.
     std::shared_ptr<CProfileDocument> document;
+    // False while the document is one just written, whose bytes are still those it was read from
+    // and whose edits make up the file: it reads as the file, but its bytes are not yet the file's.
+    bool settled = true;
 };
+
+// Makes a document just written take the file's text as its bytes.
+void Settle(Record& record)
+{
+    if (record.settled)
+        return;
+    record.document->Rebase(record.document->Text());
+    record.settled = true;
+}
 
 std::unordered_map<std::string, Record>& Records()
 {
@@ -148,6 +160,7 @@ Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
         // The old document goes first, so that two of them are never held at once.
         record.document.reset();
         record.document = std::make_shared<CProfileDocument>(std::move(bytes));
+        record.settled = true;
     }
     record.identity = identity;
     record.complete = complete;
@@ -168,6 +181,8 @@ Record* Current(const std::string& path, CProfileCache::FileState& state, bool t
         return nullptr;
     }
     const auto found = Records().find(path);
+    if (found != Records().end())
+        Settle(found->second);
     if (found != Records().end() && SameIdentity(found->second.identity, now)
         && ((trustOwnWrite && found->second.ownWrite) || !TooRecentToTrust(now))) {
         state = CProfileCache::FileState::Present;
@@ -207,12 +222,11 @@ CProfileCache::Owned CProfileCache::Take(const std::string& path)
     return owned;
 }
 
-void CProfileCache::Remember(const std::string& path, const struct stat& identity, std::string content,
+void CProfileCache::Remember(const std::string& path, const struct stat& identity,
                              std::shared_ptr<CProfileDocument> document)
 {
     Records().erase(path);
-    document->Rebase(std::move(content));
     // A file beyond the limit reads back only in part, as a fresh read would see it.
-    if (document->Bytes()->size() <= MAX_FILE_BYTES)
-        Records()[path] = Record {identity, true, true, std::move(document)};
+    if (static_cast<std::size_t>(identity.st_size) <= MAX_FILE_BYTES)
+        Records()[path] = Record {identity, true, true, std::move(document), false};
 }

@@ -33,8 +33,9 @@ public:
     static Shared Load(const std::string& path, bool trustOwnWrite = false);
     // The file as it is now, as a document of the caller's own to edit.
     static Owned Take(const std::string& path);
-    // Takes note of a document just written to the file with the given identity and content
-    // (its Text()): the document takes the content as its bytes, and later reads share it.
-    static void Remember(const std::string& path, const struct stat& identity, std::string content,
+    // Takes note of a document just written to the file, which now has the given identity: later
+    // reads share it. It takes its text as its bytes only when it is next asked for, so that a
+    // program that writes and exits never makes that text.
+    static void Remember(const std::string& path, const struct stat& identity,
                          std::shared_ptr<CProfileDocument> document);
 };

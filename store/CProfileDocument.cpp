@@ -1059,10 +1059,28 @@ std::vector<std::uint32_t> CProfileDocument::PatchesInFileOrder() const
     return order;
 }
 
+// Calls piece with the file's text as it now reads, piece by piece in order.
+template <typename Piece>
+void CProfileDocument::ForEachPiece(const Piece& piece) const
+{
+    const std::string_view bytes(*m_bytes);
+    std::size_t copied = 0;
+    for (const std::uint32_t index : PatchesInFileOrder()) {
+        const Patch& patch = m_patches[index];
+        piece(bytes.substr(copied, patch.at - copied));
+        if (patch.lineEndBefore)
+            piece(m_newline);
+        piece(ArenaText(patch));
+        if (patch.isNewLine)
+            piece(m_newline);
+        copied = patch.at + patch.replaced;
+    }
+    piece(bytes.substr(copied));
+}
+
 std::string CProfileDocument::Text() const
 {
-    const std::string& bytes = *m_bytes;
-    std::size_t size = bytes.size();
+    std::size_t size = m_bytes->size();
     for (const Patch& patch : m_patches) {
         size += patch.textLength;
         size -= patch.replaced;
@@ -1070,19 +1088,28 @@ std::string CProfileDocument::Text() const
     }
     std::string text;
     text.reserve(size);
-    std::size_t copied = 0;
-    for (const std::uint32_t index : PatchesInFileOrder()) {
-        const Patch& patch = m_patches[index];
-        text.append(bytes, copied, patch.at - copied);
-        if (patch.lineEndBefore)
-            text += m_newline;
-        text += ArenaText(patch);
-        if (patch.isNewLine)
-            text += m_newline;
-        copied = patch.at + patch.replaced;
-    }
-    text.append(bytes, copied, std::string::npos);
+    ForEachPiece([&text](std::string_view piece) { text += piece; });
     return text;
+}
+
+bool CProfileDocument::WriteOut(const std::function<bool(std::string_view chunk)>& write) const
+{
+    // Small pieces are gathered, so that many edits make few writes; a long one goes as it stands.
+    constexpr std::size_t kChunk = std::size_t(64) << 10;
+    std::string chunk;
+    chunk.reserve(kChunk);
+    bool written = true;
+    ForEachPiece([&](std::string_view piece) {
+        if (written && chunk.size() + piece.size() > kChunk && !chunk.empty()) {
+            written = write(chunk);
+            chunk.clear();
+        }
+        if (written && piece.size() >= kChunk)
+            written = write(piece);
+        else if (written)
+            chunk += piece;
+    });
+    return written && (chunk.empty() || write(chunk));
 }
 
 void CProfileDocument::ParseAfresh(std::string text)

@@ -75,6 +75,9 @@ public:
 
     // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;
+    // Gives the same text to write in chunks, in order, without making it whole: true when every
+    // write returned true, and no more writes once one returned false.
+    bool WriteOut(const std::function<bool(std::string_view chunk)>& write) const;
     // Makes the document read as one made from text would, text being what Text() just gave:
     // once the text is written, it takes the place of the bytes and the edits, mostly without
     // parsing it again.
@@ -171,6 +174,8 @@ private:
     void MoveRefs(const Moved& moved);
     std::string_view AddedLineAt(std::uint32_t offset) const;
     std::vector<std::uint32_t> PatchesInFileOrder() const;
+    template <typename Piece>
+    void ForEachPiece(const Piece& piece) const;
     static bool Before(const Patch& a, const Patch& b);
 
     std::shared_ptr<const std::string> m_bytes;   // never null, never changed

@@ -98,11 +98,13 @@ CWriteResult CProfileTransaction::Commit()
     // The document now belongs to the cache or to nobody; it must not change any more.
     m_writable = false;
     CAtomicFileWriter::RemoveLeftovers(m_target);
-    std::string content = m_document->Text();
     struct stat written {};
-    const CWriteResult replaced = CAtomicFileWriter::Replace(m_target, content, &written);
+    const CProfileDocument& document = *m_document;
+    const CWriteResult replaced = CAtomicFileWriter::Replace(
+        m_target, [&document](const std::function<bool(std::string_view)>& write) { return document.WriteOut(write); },
+        &written);
     if (!replaced)
         return replaced;
-    CProfileCache::Remember(m_path, written, std::move(content), m_document);
+    CProfileCache::Remember(m_path, written, m_document);
     return m_failure;
 }

@@ -375,6 +375,40 @@ TEST(CProfileDocumentTest, AValueReadFromTheDocumentCanBeSetUnderAnotherKey)
     EXPECT_EQ(document.Find("A", "x"), value) << "set 499 times, every other time to the value";
 }
 
+// A document written out in chunks gives its text, many small edits gathered and a long run of
+// new keys in one piece; a write that fails stops the rest.
+TEST(CProfileDocumentTest, WritingOutGivesTheTextInChunksAndStopsAtAFailedWrite)
+{
+    std::string file = "[W]\r\n";
+    for (int key = 0; key < 20000; ++key)
+        file += "k" + std::to_string(key) + "=old\r\n";
+    CProfileDocument document(file);
+    for (int key = 0; key < 20000; key += 2)
+        document.Set("W", "k" + std::to_string(key), "new");
+    std::vector<CProfileDocument::KeyValue> run;
+    std::vector<std::string> keys;
+    for (int key = 0; key < 10000; ++key)
+        keys.push_back("added" + std::to_string(key));
+    for (const std::string& key : keys)
+        run.push_back({key, "value"});
+    document.SetEach("Other", run.data(), run.size());
+
+    std::string written;
+    int writes = 0;
+    EXPECT_TRUE(document.WriteOut([&](std::string_view chunk) {
+        written += chunk;
+        ++writes;
+        return true;
+    }));
+    EXPECT_EQ(written, document.Text());
+    EXPECT_GT(writes, 1);
+    EXPECT_LT(writes, 20);
+
+    int calls = 0;
+    EXPECT_FALSE(document.WriteOut([&](std::string_view) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(CProfileDocumentTest, ASectionKeepsEveryKeyAddedBeyondWhatItWasReadWith)
 {
     CProfileDocument document("[Word]\nWORD31=cat\n[Number]\nWORD3=1\n");
