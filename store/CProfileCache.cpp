@@ -230,3 +230,13 @@ void CProfileCache::Remember(const std::string& path, const struct stat& identit
     if (static_cast<std::size_t>(identity.st_size) <= MAX_FILE_BYTES)
         Records()[path] = Record {identity, true, true, std::move(document), false};
 }
+
+void CProfileCache::Remember(const std::string& path, const struct stat& identity,
+                             std::shared_ptr<CProfileDocument> document, std::string text)
+{
+    Records().erase(path);
+    if (static_cast<std::size_t>(identity.st_size) > MAX_FILE_BYTES)
+        return;
+    document->Rebase(std::move(text));
+    Records()[path] = Record {identity, true, true, std::move(document), true};
+}

@@ -38,4 +38,7 @@ public:
     // program that writes and exits never makes that text.
     static void Remember(const std::string& path, const struct stat& identity,
                          std::shared_ptr<CProfileDocument> document);
+    // The same for a document whose text (its Text()) was written whole: it takes it at once.
+    static void Remember(const std::string& path, const struct stat& identity,
+                         std::shared_ptr<CProfileDocument> document, std::string text);
 };

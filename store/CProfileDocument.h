@@ -78,6 +78,9 @@ public:
     // Gives the same text to write in chunks, in order, without making it whole: true when every
     // write returned true, and no more writes once one returned false.
     bool WriteOut(const std::function<bool(std::string_view chunk)>& write) const;
+    // Whether the text is a few long pieces (a run of new keys, a value or two changed), which
+    // WriteOut gives as they stand, rather than many short ones that it copies together.
+    bool IsFewPieces() const { return m_patches.size() <= FEW_PATCHES; }
     // Makes the document read as one made from text would, text being what Text() just gave:
     // once the text is written, it takes the place of the bytes and the edits, mostly without
     // parsing it again.
@@ -91,6 +94,8 @@ public:
     static int LeadingInteger(std::string_view value);
 
 private:
+    static constexpr std::size_t FEW_PATCHES = 64;
+
     // A line: its offset in the bytes; or PATCH plus the index of the patch that holds it; or, for
     // a key line added since the read, PATCH | ADDED plus its offset in m_arena.
     using Ref = CNameIndex::Ref;

@@ -455,3 +455,45 @@ TEST(CProfileDocumentTest, ASnapshotKeepsTheFileAsItStoodWhileATransactionRewrit
     EXPECT_EQ(CProfileSnapshot("Lexigrid.ini").GetInt("Level", "level", -1), 5);
     EXPECT_EQ(ReadBytes(home.SettingsPath()), "[Level]\nlevel=5\n");
 }
+
+// A change of many lines and a change of a few are written alike, and each read after them, by
+// a snapshot or by the next transaction, sees the file as written.
+TEST(CProfileDocumentTest, ChangesOfManyLinesAndOfFewReadBackAsWritten)
+{
+    TempXdg home;
+    std::string file = "[Word]\n";
+    for (int key = 1; key <= 300; ++key)
+        file += "k" + std::to_string(key) + "=old\n";
+    WriteBytes(home.DictionaryPath(), file);
+    std::string expected = "[Word]\n";
+    {
+        CProfileTransaction many("Lexigrid.dct");
+        for (int key = 1; key <= 300; ++key) {
+            many.WriteString("Word", ("k" + std::to_string(key)).c_str(), key % 2 ? "odd" : "even");
+            expected += "k" + std::to_string(key) + (key % 2 ? "=odd\n" : "=even\n");
+        }
+        ASSERT_TRUE(many.Commit());
+    }
+    EXPECT_EQ(ReadBytes(home.DictionaryPath()), expected);
+    EXPECT_EQ(CProfileSnapshot("Lexigrid.dct").GetString("Word", "k300", "", 20), "even");
+    {
+        CProfileTransaction few("Lexigrid.dct");
+        few.WriteString("Word", "k1", "first");
+        few.WriteString("Word", "new", "1");
+        ASSERT_TRUE(few.Commit());
+    }
+    expected.replace(expected.find("k1=odd"), 6, "k1=first");
+    expected += "new=1\n";
+    EXPECT_EQ(ReadBytes(home.DictionaryPath()), expected);
+    {
+        CProfileTransaction next("Lexigrid.dct");
+        EXPECT_EQ(next.GetString("Word", "k1", "", 20), "first");
+        next.WriteString("Word", "new", "2");
+        ASSERT_TRUE(next.Commit());
+    }
+    expected.replace(expected.find("new=1"), 5, "new=2");
+    EXPECT_EQ(ReadBytes(home.DictionaryPath()), expected);
+    const CProfileSnapshot last("Lexigrid.dct");
+    EXPECT_EQ(last.KeyCount("Word"), 301);
+    EXPECT_EQ(last.GetString("Word", "new", "", 20), "2");
+}
