@@ -397,10 +397,11 @@ private:
     }
 };
 
+// Told by powers of ten rather than by divisions, which cost a word each more than its filing.
 std::size_t DigitsOf(int number)
 {
     std::size_t digits = 1;
-    for (; number >= 10; number /= 10)
+    for (long long power = 10; number >= power; power *= 10)
         ++digits;
     return digits;
 }
@@ -412,30 +413,6 @@ CWriteResult GroupIsFull(const CString& word)
 }
 
 } // namespace
-
-bool CWordDictionary::HasRepeatedLetter(std::string_view word)
-{
-    // One bit for every byte value met, capitals and small letters alike: the letters, which
-    // words are made of, in a word of their own.
-    std::uint32_t letters = 0;
-    std::uint64_t others[4] = {};
-    for (const char ch : word) {
-        const unsigned letter = (static_cast<unsigned char>(ch) | 0x20u) - 'a';
-        if (letter < 26) {
-            const std::uint32_t bit = std::uint32_t(1) << letter;
-            if (letters & bit)
-                return true;
-            letters |= bit;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(ch);
-        const std::uint64_t bit = std::uint64_t(1) << (byte % 64);
-        if (others[byte / 64] & bit)
-            return true;
-        others[byte / 64] |= bit;
-    }
-    return false;
-}
 
 CString CWordDictionary::GroupKeyOf(const CString& word)
 {
