@@ -134,14 +134,10 @@ void CImportTally::Settle()
     m_waiting.clear();
 }
 
-std::vector<std::string_view> CImportTally::Candidates()
+std::size_t CImportTally::CandidateCount()
 {
     Settle();
-    std::vector<std::string_view> texts;
-    texts.reserve(m_candidates.size());
-    for (const std::uint64_t& word : m_candidates)
-        texts.push_back(CSeenWords::TextOf(word));
-    return texts;
+    return m_candidates.size();
 }
 
 void CImportTally::CountFiled(std::string_view word)

@@ -29,9 +29,10 @@ public:
     void Progress(std::uint64_t bytes);
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
-    // The acceptable words so far, without repeats: views of the tally's own copies, which live
-    // as long as it does and are not added to.
-    std::vector<std::string_view> Candidates();
+    // The acceptable words so far, without repeats: how many, and the text of each, which lives
+    // as long as the tally and is not added to.
+    std::size_t CandidateCount();
+    std::string_view CandidateAt(std::size_t at) const { return CSeenWords::TextOf(m_candidates[at]); }
     // Takes note of the candidates that went into the dictionary, by their positions among the
     // candidates; the others were stored already.
     void Filed(const std::vector<std::size_t>& filed);

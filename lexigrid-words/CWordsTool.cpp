@@ -186,7 +186,9 @@ int CWordsTool::Import(const Options& options)
     } else {
         // The tally has dropped the repeats already.
         std::vector<std::size_t> filed;
-        if (const CWriteResult result = CWordDictionary().AddDistinctWords(tally.Candidates(), &filed); !result)
+        const auto candidate = [&tally](std::size_t at) { return tally.CandidateAt(at); };
+        if (const CWriteResult result = CWordDictionary().AddDistinctWords(tally.CandidateCount(), candidate, &filed);
+            !result)
             return WriteFailed(result);
         tally.Filed(filed);
     }

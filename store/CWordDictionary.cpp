@@ -357,15 +357,16 @@ bool FileWord(CProfileTransaction& file, GroupState& group, const CString& word)
 // The groups that a batch of words goes to, in the order they take their first word, and the
 // group of every word.
 struct BatchGroups {
-    BatchGroups(const CProfileReader& profile, const std::vector<std::string_view>& words)
+    BatchGroups(const CProfileReader& profile, std::size_t count, const CWordDictionary::TextAt& textAt)
     {
-        groupOfWord.reserve(words.size());
+        groupOfWord.reserve(count);
         // Most words are short: their group is found by length and repeat flag in a table.
         constexpr std::size_t kTabled = 64;
         std::uint32_t tabled[kTabled];
         std::fill(std::begin(tabled), std::end(tabled), UINT32_MAX);
         std::unordered_map<std::size_t, std::uint32_t> others;
-        for (const std::string_view word : words) {
+        for (std::size_t at = 0; at < count; ++at) {
+            const std::string_view word = textAt(at);
             const std::size_t shape = word.size() * 2 + (CWordDictionary::HasRepeatedLetter(word) ? 1 : 0);
             std::uint32_t& known =
                 shape < kTabled ? tabled[shape] : others.try_emplace(shape, UINT32_MAX).first->second;
@@ -454,26 +455,22 @@ CWriteResult CWordDictionary::AddWord(const CString& word)
 
 CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<std::size_t>* filed)
 {
-    std::vector<std::string_view> texts;
-    texts.reserve(words.size());
-    for (const CString& word : words)
-        texts.emplace_back(word.str());
-    return FileBatch(texts, filed, false);
+    return FileBatch(words.size(), [&words](std::size_t at) { return std::string_view(words[at].str()); }, filed,
+                     false);
 }
 
-CWriteResult CWordDictionary::AddDistinctWords(const std::vector<std::string_view>& words,
-                                               std::vector<std::size_t>* filed)
+CWriteResult CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<std::size_t>* filed)
 {
-    return FileBatch(words, filed, true);
+    return FileBatch(count, textAt, filed, true);
 }
 
-CWriteResult CWordDictionary::FileBatch(const std::vector<std::string_view>& words, std::vector<std::size_t>* filed,
+CWriteResult CWordDictionary::FileBatch(std::size_t count, const TextAt& textAt, std::vector<std::size_t>* filed,
                                         bool distinct)
 {
     if (filed)
         filed->clear();
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    BatchGroups batch(file, words);
+    BatchGroups batch(file, count, textAt);
     std::vector<GroupState>& groups = batch.groups;
     // One walk over the stored words for all groups; a text kept above the count counts as stored,
     // since the next word of its group comes after it.
@@ -499,13 +496,13 @@ CWriteResult CWordDictionary::FileBatch(const std::vector<std::string_view>& wor
 
     CWriteResult refused;
     std::vector<std::size_t> filing;
-    filing.reserve(words.size());
+    filing.reserve(count);
     std::vector<int> lastStored(groups.size());
     for (std::size_t index = 0; index < groups.size(); ++index)
         lastStored[index] = groups[index].lastSlot;
     std::size_t text = 0;
-    for (std::size_t at = 0; at < words.size(); ++at) {
-        const std::string_view word = words[at];
+    for (std::size_t at = 0; at < count; ++at) {
+        const std::string_view word = textAt(at);
         const std::uint32_t index = batch.groupOfWord[at];
         GroupState& group = groups[index];
         if (looked[index] && !group.texts.Insert(word))
@@ -532,7 +529,7 @@ CWriteResult CWordDictionary::FileBatch(const std::vector<std::string_view>& wor
             const std::uint32_t index = batch.groupOfWord[filing[at]];
             if (slot[index] == lastStored[index])
                 counted.push_back(index);
-            writes.Add(groups[index].key, ++slot[index], words[filing[at]]);
+            writes.Add(groups[index].key, ++slot[index], textAt(filing[at]));
         }
         file.WriteStrings(kWordSection, writes.Writes());
     }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -44,9 +45,11 @@ public:
     // words already stored and repeats within the batch; filed, when given, gets the positions in
     // words of the words filed.
     CWriteResult AddWords(const std::vector<CString>& words, std::vector<std::size_t>* filed = nullptr);
-    // As AddWords, for words that the caller has already made distinct, as views of texts it
-    // keeps: a batch of thousands is then looked up only among the words stored.
-    CWriteResult AddDistinctWords(const std::vector<std::string_view>& words, std::vector<std::size_t>* filed = nullptr);
+    // The text of word at of a batch, which the caller keeps while the batch is filed.
+    using TextAt = std::function<std::string_view(std::size_t at)>;
+    // As AddWords, for count words that the caller has already made distinct and keeps as it
+    // likes: a batch of thousands is then looked up only among the words stored.
+    CWriteResult AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<std::size_t>* filed = nullptr);
     // Removes the first exact match from the word's own group, moving the later words down; true
     // when a word was removed from the file. False when the word is not stored or when its removal
     // could not be written; written, when given, then says which file and why (it stays stored
@@ -58,7 +61,7 @@ public:
     class Snapshot;
 
 private:
-    static CWriteResult FileBatch(const std::vector<std::string_view>& words, std::vector<std::size_t>* filed,
+    static CWriteResult FileBatch(std::size_t count, const TextAt& textAt, std::vector<std::size_t>* filed,
                                   bool distinct);
 };
 

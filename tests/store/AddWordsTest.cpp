@@ -149,7 +149,7 @@ TEST_F(AddWordsTest, DistinctWordsAreFiledAsAddWordsFilesThem)
         WriteBytes(m_home.DictionaryPath(), c.file);
 
         std::vector<std::size_t> filed;
-        ASSERT_TRUE(m_dictionary.AddDistinctWords(TextsOf(c.words), &filed)) << c.what;
+        ASSERT_TRUE(m_dictionary.AddDistinctWords(c.words.size(), TextsOf(c.words), &filed)) << c.what;
 
         EXPECT_EQ(Bytes(), bytes) << c.what;
         EXPECT_EQ(filed, expected) << c.what;
@@ -168,7 +168,7 @@ TEST_F(AddWordsTest, ABatchOfThousandsFilesEveryWordInOrder)
     }
     m_dictionary.AddWord("cat");
     std::vector<std::size_t> filed;
-    ASSERT_TRUE(m_dictionary.AddDistinctWords(TextsOf(words), &filed));
+    ASSERT_TRUE(m_dictionary.AddDistinctWords(words.size(), TextsOf(words), &filed));
 
     EXPECT_EQ(filed.size(), words.size());
     std::vector<CString> expected = {"cat"};
