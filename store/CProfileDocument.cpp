@@ -60,19 +60,47 @@ std::uint64_t HashOf(std::string_view name)
     return CNameIndex::HashFolded(name.data(), name.size());
 }
 
-// Where the first line break is, or the text's size; one pass, unlike find_first_of, which
-// searches the set once for every character.
-std::size_t LineBreakIn(std::string_view text)
+// Whether some byte of the eight is ch: the classic test for a zero byte, of the word with ch
+// taken out of every byte.
+std::uint64_t HoldsByte(std::uint64_t eight, char ch)
+{
+    const std::uint64_t spread = eight ^ (0x0101010101010101ull * static_cast<unsigned char>(ch));
+    return (spread - 0x0101010101010101ull) & ~spread & 0x8080808080808080ull;
+}
+
+// Whether the text holds any of the three bytes, told eight bytes at a time: every key and value
+// of a long run of edits is checked for its line breaks and its '='.
+bool HoldsAnyOf(std::string_view text, char a, char b, char c)
 {
     std::size_t at = 0;
-    while (at < text.size() && text[at] != '\n' && text[at] != '\r')
-        ++at;
-    return at;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        if (HoldsByte(eight, a) | HoldsByte(eight, b) | HoldsByte(eight, c))
+            return true;
+    }
+    for (; at < text.size(); ++at) {
+        if (text[at] == a || text[at] == b || text[at] == c)
+            return true;
+    }
+    return false;
 }
 
 bool HasLineBreak(std::string_view text)
 {
-    return LineBreakIn(text) < text.size();
+    return HoldsAnyOf(text, '\n', '\r', '\n');
+}
+
+// Where the first line break is, or the text's size; one pass, unlike find_first_of, which
+// searches the set once for every character.
+std::size_t LineBreakIn(std::string_view text)
+{
+    if (!HasLineBreak(text))
+        return text.size();
+    std::size_t at = 0;
+    while (at < text.size() && text[at] != '\n' && text[at] != '\r')
+        ++at;
+    return at;
 }
 
 bool HasNul(std::string_view text)
@@ -113,10 +141,9 @@ std::size_t EncodedSize(std::string_view value)
     return value.size() + (NeedsQuotes(value) ? 2 : 0);
 }
 
-// Writes the encoded value over out[0, EncodedSize(value)).
-void WriteEncoded(char* out, std::string_view value)
+// Writes the value over out[0, EncodedSize(value)), quoted when quoted says (NeedsQuotes).
+void WriteEncoded(char* out, std::string_view value, bool quoted)
 {
-    const bool quoted = NeedsQuotes(value);
     if (quoted)
         *out++ = '"';
     // An empty view may have no bytes at all behind it.
@@ -209,7 +236,7 @@ void AppendEncoded(std::string& out, std::string_view value)
     }
     const std::size_t start = out.size();
     out.resize(start + EncodedSize(value));
-    WriteEncoded(&out[start], value);
+    WriteEncoded(&out[start], value, true);
 }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -224,13 +251,7 @@ constexpr std::size_t kLargestArena = std::size_t(1) << 30;
 // A key name already trimmed that a key line can hold, told in one pass.
 bool IsWritableTrimmedKey(std::string_view name)
 {
-    if (name.empty() || name.front() == '[' || name.front() == ';')
-        return false;
-    for (const char ch : name) {
-        if (ch == '=' || ch == '\n' || ch == '\r')
-            return false;
-    }
-    return true;
+    return !name.empty() && name.front() != '[' && name.front() != ';' && !HoldsAnyOf(name, '=', '\n', '\r');
 }
 
 } // namespace
@@ -693,7 +714,8 @@ std::pair<std::uint32_t, std::uint32_t> CProfileDocument::AppendText(std::initia
                                                                      std::string_view value, bool encode, bool lineEnd)
 {
     const std::size_t start = m_arena.size();
-    std::size_t length = encode ? EncodedSize(value) : value.size();
+    const bool quoted = encode && NeedsQuotes(value);
+    std::size_t length = value.size() + (quoted ? 2 : 0);
     for (const std::string_view piece : prefix)
         length += piece.size();
     const std::size_t end = start + length + (lineEnd ? m_newline.size() : 0);
@@ -705,13 +727,8 @@ std::pair<std::uint32_t, std::uint32_t> CProfileDocument::AppendText(std::initia
                 std::memcpy(out, piece.data(), piece.size());
             out += piece.size();
         }
-        if (encode) {
-            WriteEncoded(out, value);
-            out += EncodedSize(value);
-        } else if (!value.empty()) {
-            std::memcpy(out, value.data(), value.size());
-            out += value.size();
-        }
+        WriteEncoded(out, value, quoted);
+        out += value.size() + (quoted ? 2 : 0);
         if (lineEnd)
             std::memcpy(out, m_newline.data(), m_newline.size());
     };
@@ -792,7 +809,7 @@ CProfileDocument::Ref CProfileDocument::RewriteAddedLine(Ref line, std::size_t k
     const std::uint32_t offset = OffsetOf(line);
     const std::string_view body = AddedLineAt(offset);
     if (keep + EncodedSize(value) == body.size()) {
-        WriteEncoded(&m_arena[offset + keep], value);
+        WriteEncoded(&m_arena[offset + keep], value, NeedsQuotes(value));
         return line;
     }
     const std::uint32_t holder = BlockHolding(offset);
@@ -830,7 +847,7 @@ void CProfileDocument::Rewrite(Patch& patch, std::size_t keep, std::string_view 
 {
     const std::size_t length = keep + EncodedSize(value);
     if (length <= patch.textLength) {
-        WriteEncoded(&m_arena[patch.textStart + keep], value);
+        WriteEncoded(&m_arena[patch.textStart + keep], value, NeedsQuotes(value));
         m_arenaGarbage += patch.textLength - length;
         patch.textLength = static_cast<std::uint32_t>(length);
         return;

@@ -98,25 +98,31 @@ CWriteResult CProfileTransaction::Commit()
     // The document now belongs to the cache or to nobody; it must not change any more.
     m_writable = false;
     CAtomicFileWriter::RemoveLeftovers(m_target);
-    struct stat written {};
     // A document of a few long pieces is written from them: its text is made only if the file is
     // read again, which a program that writes and exits never does. Many short pieces are copied
     // together once, into the text that the document then takes as its bytes.
-    if (m_document->IsFewPieces()) {
-        const CProfileDocument& document = *m_document;
-        const CWriteResult replaced = CAtomicFileWriter::Replace(
-            m_target,
-            [&document](const std::function<bool(std::string_view)>& write) { return document.WriteOut(write); },
-            &written);
-        if (!replaced)
-            return replaced;
+    const CWriteResult replaced = m_document->IsFewPieces() ? WriteInPieces() : WriteWhole();
+    return replaced ? m_failure : replaced;
+}
+
+CWriteResult CProfileTransaction::WriteInPieces()
+{
+    struct stat written {};
+    const CProfileDocument& document = *m_document;
+    const CWriteResult replaced = CAtomicFileWriter::Replace(
+        m_target, [&document](const std::function<bool(std::string_view)>& write) { return document.WriteOut(write); },
+        &written);
+    if (replaced)
         CProfileCache::Remember(m_path, written, m_document);
-        return m_failure;
-    }
+    return replaced;
+}
+
+CWriteResult CProfileTransaction::WriteWhole()
+{
+    struct stat written {};
     std::string content = m_document->Text();
     const CWriteResult replaced = CAtomicFileWriter::Replace(m_target, content, &written);
-    if (!replaced)
-        return replaced;
-    CProfileCache::Remember(m_path, written, m_document, std::move(content));
-    return m_failure;
+    if (replaced)
+        CProfileCache::Remember(m_path, written, m_document, std::move(content));
+    return replaced;
 }

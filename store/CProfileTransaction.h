@@ -37,6 +37,8 @@ public:
 private:
     const CProfileDocument& Document() const override { return *m_document; }
     CWriteResult Prepare();
+    CWriteResult WriteInPieces();
+    CWriteResult WriteWhole();
     void Refuse();
     CWriteResult Refusal(const std::string& reason) const;
 

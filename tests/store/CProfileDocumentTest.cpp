@@ -409,6 +409,33 @@ TEST(CProfileDocumentTest, WritingOutGivesTheTextInChunksAndStopsAtAFailedWrite)
     EXPECT_EQ(calls, 2);
 }
 
+// A key is refused for a line break or an '=' anywhere in it, and a value is cut at its first
+// line break, however far into a long name or value it stands.
+TEST(CProfileDocumentTest, LineBreaksAndEqualsSignsAreFoundAnywhereInLongNamesAndValues)
+{
+    const struct {
+        std::string key;
+        std::string value;
+        CProfileDocument::Edit edit;
+        std::string text;
+    } cases[] = {
+        {"abcdefghijklmnop", "v", CProfileDocument::Edit::Changed, "[A]\nabcdefghijklmnop=v\n"},
+        {"abcdefghij=klmnop", "v", CProfileDocument::Edit::Refused, "[A]\n"},
+        {"abcdefgh=", "v", CProfileDocument::Edit::Refused, "[A]\n"},
+        {"abcdefghijklmno\rp", "v", CProfileDocument::Edit::Refused, "[A]\n"},
+        {"abcdefg\nhijklmnop", "v", CProfileDocument::Edit::Refused, "[A]\n"},
+        {"k", "0123456789abcdef\rtail", CProfileDocument::Edit::Changed, "[A]\nk=0123456789abcdef\n"},
+        {"k", "01234567\ntail", CProfileDocument::Edit::Changed, "[A]\nk=01234567\n"},
+        {"k", "0123456789abcdefghijklmnop", CProfileDocument::Edit::Changed, "[A]\nk=0123456789abcdefghijklmnop\n"},
+        {"k", "a=b=c=d=e=f=g=h=i", CProfileDocument::Edit::Changed, "[A]\nk=a=b=c=d=e=f=g=h=i\n"},
+    };
+    for (const auto& c : cases) {
+        CProfileDocument document("[A]\n");
+        EXPECT_EQ(document.Set("A", c.key, c.value), c.edit) << c.key << " " << c.value;
+        EXPECT_EQ(document.Text(), c.text) << c.key << " " << c.value;
+    }
+}
+
 TEST(CProfileDocumentTest, ASectionKeepsEveryKeyAddedBeyondWhatItWasReadWith)
 {
     CProfileDocument document("[Word]\nWORD31=cat\n[Number]\nWORD3=1\n");
