@@ -120,7 +120,7 @@ void CImportTally::Offer(std::string_view line, bool cut)
         Count(Skip::Capitals);
         return;
     }
-    m_waiting.push_back(CSeenWords::Packed(word));
+    m_waiting.push_back(CSeenWords::Packed(word, verdict.repeatsALetter));
     if (m_waiting.size() == kWaitingWords)
         Settle();
 }
@@ -140,9 +140,11 @@ std::size_t CImportTally::CandidateCount()
     return m_candidates.size();
 }
 
-void CImportTally::CountFiled(std::string_view word)
+// A candidate's group, from its length and the repeated letter its judging found.
+void CImportTally::CountFiled(std::uint64_t candidate)
 {
-    ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))];
+    const std::size_t length = CSeenWords::TextOf(candidate).size();
+    ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(length, CSeenWords::IsMarked(candidate)))];
 }
 
 void CImportTally::Filed(const std::vector<std::size_t>& filed)
@@ -150,7 +152,7 @@ void CImportTally::Filed(const std::vector<std::size_t>& filed)
     Settle();
     m_added.fill(0);
     for (const std::size_t at : filed)
-        CountFiled(CSeenWords::TextOf(m_candidates[at]));
+        CountFiled(m_candidates[at]);
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = static_cast<int>(m_candidates.size() - filed.size());
 }
 
@@ -164,7 +166,7 @@ void CImportTally::WouldFile(const std::unordered_set<std::string>& stored)
         if (stored.count(std::string(word)))
             ++storedAlready;
         else
-            CountFiled(word);
+            CountFiled(packed);
     }
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = storedAlready;
 }

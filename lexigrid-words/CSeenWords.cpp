@@ -7,6 +7,9 @@
 
 namespace {
 
+// The first byte holds the length below this bit, and the caller's mark in it.
+constexpr unsigned char kMark = 0x80;
+
 // A new set starts this small, so that a short list costs a page or two.
 constexpr std::size_t kFirstSlots = 1024;
 // How many texts ahead KeepNew fetches the slot a text will probe first: enough to cover the
@@ -23,12 +26,12 @@ int ShiftFor(std::size_t slots)
 
 } // namespace
 
-std::uint64_t CSeenWords::Packed(std::string_view text)
+std::uint64_t CSeenWords::Packed(std::string_view text, bool marked)
 {
     if (text.empty() || text.size() > MAX_LENGTH)
         throw std::length_error("CSeenWords takes texts of 1 to 7 bytes");
     // The length in the first byte, then the text, whatever the machine's byte order.
-    unsigned char bytes[sizeof(std::uint64_t)] = {static_cast<unsigned char>(text.size())};
+    unsigned char bytes[sizeof(std::uint64_t)] = {static_cast<unsigned char>(text.size() | (marked ? kMark : 0))};
     for (std::size_t i = 0; i < text.size(); ++i)
         bytes[i + 1] = static_cast<unsigned char>(text[i]);
     std::uint64_t packed = 0;
@@ -39,7 +42,12 @@ std::uint64_t CSeenWords::Packed(std::string_view text)
 std::string_view CSeenWords::TextOf(const std::uint64_t& packed)
 {
     const auto* const bytes = reinterpret_cast<const unsigned char*>(&packed);
-    return std::string_view(reinterpret_cast<const char*>(bytes + 1), bytes[0]);
+    return std::string_view(reinterpret_cast<const char*>(bytes + 1), bytes[0] & ~kMark);
+}
+
+bool CSeenWords::IsMarked(const std::uint64_t& packed)
+{
+    return (*reinterpret_cast<const unsigned char*>(&packed) & kMark) != 0;
 }
 
 CSeenWords::CSeenWords()

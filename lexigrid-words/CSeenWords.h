@@ -13,11 +13,13 @@ public:
     // The longest text the set takes.
     static constexpr std::size_t MAX_LENGTH = 7;
 
-    // A text of 1 to MAX_LENGTH bytes as the one number the set keeps of it; two texts are the
-    // same exactly when their numbers are.
-    static std::uint64_t Packed(std::string_view text);
+    // A text of 1 to MAX_LENGTH bytes as the one number the set keeps of it, with one bit the
+    // caller keeps beside it that follows from the text (a word's repeated letter); two texts are
+    // the same exactly when their numbers are.
+    static std::uint64_t Packed(std::string_view text, bool marked = false);
     // The text a number holds, read in place: it lives as long as the number.
     static std::string_view TextOf(const std::uint64_t& packed);
+    static bool IsMarked(const std::uint64_t& packed);
 
     CSeenWords();
 

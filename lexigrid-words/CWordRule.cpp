@@ -4,6 +4,7 @@
 #include "CWordDictionary.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -52,6 +53,22 @@ KindTable MakeKindTable()
 
 const KindTable kKinds = MakeKindTable();
 
+// A letter's bit, the same for its capital and its small letter; 0 for any other byte.
+using LetterBits = std::array<std::uint32_t, 256>;
+
+LetterBits MakeLetterBits()
+{
+    LetterBits bits {};
+    for (std::size_t byte = 0; byte < bits.size(); ++byte) {
+        const char ch = static_cast<char>(byte);
+        if (CString::IsLetter(ch))
+            bits[byte] = std::uint32_t(1) << (CString::ToLower(ch) - 'a');
+    }
+    return bits;
+}
+
+const LetterBits kLetterBits = MakeLetterBits();
+
 } // namespace
 
 // The same order as the Add Word dialog: the length first, then the letters. A text too long
@@ -59,9 +76,15 @@ const KindTable kKinds = MakeKindTable();
 CWordRule::Verdict CWordRule::Judge(std::string_view word)
 {
     unsigned char met = 0;
-    for (const char ch : word)
-        met |= kKinds[static_cast<unsigned char>(ch)];
-    Verdict verdict {Fault::None, (met & kNotLetter) == 0, (met & kCapital) != 0};
+    std::uint32_t letters = 0;
+    std::uint32_t repeated = 0;
+    for (const char ch : word) {
+        const auto byte = static_cast<unsigned char>(ch);
+        met |= kKinds[byte];
+        repeated |= letters & kLetterBits[byte];
+        letters |= kLetterBits[byte];
+    }
+    Verdict verdict {Fault::None, (met & kNotLetter) == 0, (met & kCapital) != 0, repeated != 0};
     if (word.size() < static_cast<std::size_t>(CGameState::MIN_SECRET_LENGTH))
         verdict.fault = Fault::TooShort;
     else if (!verdict.lettersOnly)
@@ -73,10 +96,15 @@ CWordRule::Verdict CWordRule::Judge(std::string_view word)
 
 int CWordRule::GroupOf(std::string_view word)
 {
+    return GroupOf(word.size(), CWordDictionary::HasRepeatedLetter(word));
+}
+
+int CWordRule::GroupOf(std::size_t length, bool repeatsALetter)
+{
     static const GroupTable table = MakeGroupTable();
-    if (word.size() >= static_cast<std::size_t>(kLengths))
+    if (length >= static_cast<std::size_t>(kLengths))
         return -1;
-    return table[word.size()][CWordDictionary::HasRepeatedLetter(word) ? 1 : 0];
+    return table[length][repeatsALetter ? 1 : 0];
 }
 
 std::string CWordRule::Explain(Fault fault)

@@ -109,6 +109,21 @@ TEST_F(ImportTest, KeepCapitalsFilesNamesAsTheyAreSpelt)
     EXPECT_EQ(Group("Word40"), (std::vector<std::string> {"plum", "Tram"}));
 }
 
+// A name's capital and the same small letter are one letter twice, in the summary as in the groups.
+TEST_F(ImportTest, TheSummaryCountsANamesRepeatedLetterInEitherCase)
+{
+    const std::string names = "Anna\nOtis\nabcdA\nabcde\nEmile\n";
+    const ToolRun run = Run({"--keep-capitals", "import", WordList("names.txt", names).string()});
+
+    EXPECT_EQ(Group("Word40"), (std::vector<std::string> {"Otis"}));
+    EXPECT_EQ(Group("Word41"), (std::vector<std::string> {"Anna"}));
+    EXPECT_EQ(Group("Word50"), (std::vector<std::string> {"abcde"}));
+    EXPECT_EQ(Group("Word51"), (std::vector<std::string> {"abcdA", "Emile"}));
+    EXPECT_NE(run.out.find("  Word40        1\n  Word41        1\n  Word50        1\n  Word51        2\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(ImportTest, ImportedWordsAreFoundAsTheAddWordDialogFilesThem)
 {
     Run({"import", WordList("words.txt", FixtureText()).string()});

@@ -31,6 +31,18 @@ TEST(SeenWords, EachTextIsNewOnceAndARepeatAfterwards)
     EXPECT_EQ(seen.Size(), texts.size());
 }
 
+// The bit a caller keeps with a text reads back beside it and leaves the text as it was.
+TEST(SeenWords, APackedTextKeepsItsMarkApart)
+{
+    for (const std::string text : {"a", "otto", "abcdefg"}) {
+        for (const bool marked : {false, true}) {
+            const std::uint64_t packed = CSeenWords::Packed(text, marked);
+            EXPECT_EQ(CSeenWords::TextOf(packed), text);
+            EXPECT_EQ(CSeenWords::IsMarked(packed), marked) << text;
+        }
+    }
+}
+
 TEST(SeenWords, GrowsPastItsReservationWithoutLosingATextOrMakingOneUp)
 {
     CSeenWords seen;
