@@ -147,13 +147,18 @@ void CImportTally::CountFiled(std::uint64_t candidate)
     ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(length, CSeenWords::IsMarked(candidate)))];
 }
 
-void CImportTally::Filed(const std::vector<std::size_t>& filed)
+void CImportTally::Filed(const std::vector<bool>& filed)
 {
     Settle();
     m_added.fill(0);
-    for (const std::size_t at : filed)
-        CountFiled(m_candidates[at]);
-    m_skipped[static_cast<std::size_t>(Skip::Stored)] = static_cast<int>(m_candidates.size() - filed.size());
+    int stored = 0;
+    for (std::size_t at = 0; at < m_candidates.size(); ++at) {
+        if (at < filed.size() && filed[at])
+            CountFiled(m_candidates[at]);
+        else
+            ++stored;
+    }
+    m_skipped[static_cast<std::size_t>(Skip::Stored)] = stored;
 }
 
 void CImportTally::WouldFile(const std::unordered_set<std::string>& stored)

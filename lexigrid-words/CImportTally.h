@@ -33,9 +33,9 @@ public:
     // as long as the tally and is not added to.
     std::size_t CandidateCount();
     std::string_view CandidateAt(std::size_t at) const { return CSeenWords::TextOf(m_candidates[at]); }
-    // Takes note of the candidates that went into the dictionary, by their positions among the
-    // candidates; the others were stored already.
-    void Filed(const std::vector<std::size_t>& filed);
+    // Takes note of the candidates that went into the dictionary, filed[i] for candidate i; the
+    // others were stored already.
+    void Filed(const std::vector<bool>& filed);
     // The same note for a dry run: the candidates that are not among the stored texts would go in.
     void WouldFile(const std::unordered_set<std::string>& stored);
 

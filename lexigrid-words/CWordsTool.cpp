@@ -185,7 +185,7 @@ int CWordsTool::Import(const Options& options)
         tally.WouldFile(StoredTexts());
     } else {
         // The tally has dropped the repeats already.
-        std::vector<std::size_t> filed;
+        std::vector<bool> filed;
         const auto candidate = [&tally](std::size_t at) { return tally.CandidateAt(at); };
         if (const CWriteResult result = CWordDictionary().AddDistinctWords(tally.CandidateCount(), candidate, &filed);
             !result)
@@ -283,12 +283,14 @@ int CWordsTool::Add(const Options& options)
         else
             candidates.push_back(word);
     }
-    std::vector<std::size_t> added;
+    std::vector<bool> added;
     if (const CWriteResult result = CWordDictionary().AddWords(candidates, &added); !result)
         return WriteFailed(result);
     std::unordered_set<std::string> filed;
-    for (const std::size_t at : added)
-        filed.insert(candidates[at].str());
+    for (std::size_t at = 0; at < candidates.size(); ++at) {
+        if (added[at])
+            filed.insert(candidates[at].str());
+    }
     bool refused = false;
     for (std::size_t i = 0; i < options.operands.size(); ++i) {
         if (refusals[i].empty() && !filed.count(options.operands[i]))

@@ -374,11 +374,13 @@ struct BatchGroups {
                 known = GroupFor(profile, word);
             groupOfWord.push_back(known);
             ++offered[known];
+            offeredText[known] += word.size();
         }
     }
 
     std::vector<GroupState> groups;
     std::vector<std::size_t> offered; // how many words of the batch each group is offered
+    std::vector<std::size_t> offeredText; // and their bytes
     std::vector<std::uint32_t> groupOfWord;
     std::size_t longestKey = 0;
 
@@ -393,6 +395,7 @@ private:
             return static_cast<std::uint32_t>(same - groups.begin());
         groups.push_back(GroupState {groupKey, std::max(CountOf(profile, groupKey), 0), {}});
         offered.push_back(0);
+        offeredText.push_back(0);
         longestKey = std::max(longestKey, static_cast<std::size_t>(groupKey.GetLength()));
         return static_cast<std::uint32_t>(groups.size() - 1);
     }
@@ -453,22 +456,22 @@ CWriteResult CWordDictionary::AddWord(const CString& word)
     return file.Commit();
 }
 
-CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<std::size_t>* filed)
+CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<bool>* filed)
 {
     return FileBatch(words.size(), [&words](std::size_t at) { return std::string_view(words[at].str()); }, filed,
                      false);
 }
 
-CWriteResult CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<std::size_t>* filed)
+CWriteResult CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed)
 {
     return FileBatch(count, textAt, filed, true);
 }
 
-CWriteResult CWordDictionary::FileBatch(std::size_t count, const TextAt& textAt, std::vector<std::size_t>* filed,
+CWriteResult CWordDictionary::FileBatch(std::size_t count, const TextAt& textAt, std::vector<bool>* filed,
                                         bool distinct)
 {
     if (filed)
-        filed->clear();
+        filed->assign(count, false);
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     BatchGroups batch(file, count, textAt);
     std::vector<GroupState>& groups = batch.groups;
@@ -486,21 +489,37 @@ CWriteResult CWordDictionary::FileBatch(std::size_t count, const TextAt& textAt,
             group.texts.Insert(storedTexts.back());
         }
     });
-    // Words known to be distinct are looked for only among the stored texts of their group.
+    // Words known to be distinct are looked for only among the stored texts of their group; those
+    // of a group that stores none are all filed, and room is made for them at once.
     std::vector<bool> looked(groups.size());
+    std::size_t sure = 0;
+    std::size_t sureText = 0;
     for (std::size_t index = 0; index < groups.size(); ++index) {
-        looked[index] = !distinct || groups[index].texts.Size() > 0;
-        if (looked[index])
-            groups[index].texts.Reserve(groups[index].texts.Size() + batch.offered[index]);
+        GroupState& group = groups[index];
+        looked[index] = !distinct || group.texts.Size() > 0;
+        if (looked[index]) {
+            group.texts.Reserve(group.texts.Size() + batch.offered[index]);
+            continue;
+        }
+        const std::size_t offered = batch.offered[index];
+        const auto lastSlot =
+            static_cast<int>(std::min<long long>(INT_MAX, group.lastSlot + static_cast<long long>(offered)));
+        const std::size_t keyLength = static_cast<std::size_t>(group.key.GetLength()) + DigitsOf(lastSlot);
+        sure += offered;
+        sureText += batch.offeredText[index] + offered * keyLength;
     }
+    file.Reserve(kWordSection, sure, sureText);
 
+    // The words go in first, a run at a time, and each group's count once after them, in the
+    // order in which the groups took their first word: the file reads as after AddWord word by word.
     CWriteResult refused;
-    std::vector<std::size_t> filing;
-    filing.reserve(count);
-    std::vector<int> lastStored(groups.size());
-    for (std::size_t index = 0; index < groups.size(); ++index)
-        lastStored[index] = groups[index].lastSlot;
-    std::size_t text = 0;
+    SlotWrites writes(kWritesPerRun, batch.longestKey);
+    const auto writeRun = [&file, &writes] {
+        file.WriteStrings(kWordSection, writes.Writes());
+        writes.Clear();
+    };
+    std::vector<std::uint32_t> counted;
+    std::vector<bool> grew(groups.size(), false);
     for (std::size_t at = 0; at < count; ++at) {
         const std::string_view word = textAt(at);
         const std::uint32_t index = batch.groupOfWord[at];
@@ -512,34 +531,26 @@ CWriteResult CWordDictionary::FileBatch(std::size_t count, const TextAt& textAt,
                 refused = GroupIsFull(CString(word));
             continue;
         }
-        ++group.lastSlot;
-        text += static_cast<std::size_t>(group.key.GetLength()) + DigitsOf(group.lastSlot) + word.size();
-        filing.push_back(at);
-    }
-
-    // The words go in first, a run at a time, and each group's count once after them, in the
-    // order in which the groups took their first word: the file reads as after AddWord word by word.
-    file.Reserve(kWordSection, filing.size(), text);
-    SlotWrites writes(kWritesPerRun, batch.longestKey);
-    std::vector<int> slot = lastStored;
-    std::vector<std::uint32_t> counted;
-    for (std::size_t from = 0; from < filing.size(); from += kWritesPerRun) {
-        writes.Clear();
-        for (std::size_t at = from; at < std::min(filing.size(), from + kWritesPerRun); ++at) {
-            const std::uint32_t index = batch.groupOfWord[filing[at]];
-            if (slot[index] == lastStored[index])
-                counted.push_back(index);
-            writes.Add(groups[index].key, ++slot[index], textAt(filing[at]));
+        if (!grew[index]) {
+            grew[index] = true;
+            counted.push_back(index);
         }
-        file.WriteStrings(kWordSection, writes.Writes());
+        writes.Add(group.key, ++group.lastSlot, word);
+        if (filed)
+            (*filed)[at] = true;
+        if (writes.Writes().size() == kWritesPerRun)
+            writeRun();
     }
+    if (!writes.Writes().empty())
+        writeRun();
     for (const std::uint32_t index : counted)
         file.WriteString(kNumberSection, groups[index].key, CString(std::to_string(groups[index].lastSlot)));
     const CWriteResult written = file.Commit();
-    if (!written)
+    if (!written) {
+        if (filed)
+            filed->assign(count, false);
         return written;
-    if (filed)
-        *filed = std::move(filing);
+    }
     return refused;
 }
 

@@ -42,14 +42,14 @@ public:
     // The result says whether the word reached the file; a caller may ignore it.
     CWriteResult AddWord(const CString& word);
     // Files every word as AddWord would, in one locked read-modify-write with one rename, skipping
-    // words already stored and repeats within the batch; filed, when given, gets the positions in
-    // words of the words filed.
-    CWriteResult AddWords(const std::vector<CString>& words, std::vector<std::size_t>* filed = nullptr);
+    // words already stored and repeats within the batch; filed, when given, tells which of the
+    // words went into the file (none when the write failed).
+    CWriteResult AddWords(const std::vector<CString>& words, std::vector<bool>* filed = nullptr);
     // The text of word at of a batch, which the caller keeps while the batch is filed.
     using TextAt = std::function<std::string_view(std::size_t at)>;
     // As AddWords, for count words that the caller has already made distinct and keeps as it
     // likes: a batch of thousands is then looked up only among the words stored.
-    CWriteResult AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<std::size_t>* filed = nullptr);
+    CWriteResult AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed = nullptr);
     // Removes the first exact match from the word's own group, moving the later words down; true
     // when a word was removed from the file. False when the word is not stored or when its removal
     // could not be written; written, when given, then says which file and why (it stays stored
@@ -61,8 +61,7 @@ public:
     class Snapshot;
 
 private:
-    static CWriteResult FileBatch(std::size_t count, const TextAt& textAt, std::vector<std::size_t>* filed,
-                                  bool distinct);
+    static CWriteResult FileBatch(std::size_t count, const TextAt& textAt, std::vector<bool>* filed, bool distinct);
 };
 
 // A dictionary whose counts and words are those of one moment of the file, for a caller whose

@@ -37,7 +37,7 @@ TEST_F(AddWordsTest, LeavesTheFileAddWordLeavesWordByWord)
     std::filesystem::remove(m_home.DictionaryPath());
     m_dictionary.AddWord("dog");
 
-    std::vector<std::size_t> added;
+    std::vector<bool> added;
     const CWriteResult result = m_dictionary.AddWords(words, &added);
 
     EXPECT_TRUE(result);
@@ -52,10 +52,10 @@ TEST_F(AddWordsTest, SkipsWordsStoredAndRepeatsWithinTheBatch)
     m_dictionary.AddWord("plum");
 
     const auto words = Words({"cat", "Cat", "plum", "tree", "Cat", "tree", "cat"});
-    std::vector<std::size_t> added;
+    std::vector<bool> added;
     ASSERT_TRUE(m_dictionary.AddWords(words, &added));
 
-    EXPECT_EQ(added, (std::vector<std::size_t> {1, 3}));
+    EXPECT_EQ(added, (std::vector<bool> {false, true, false, true, false, false, false}));
     EXPECT_EQ(FiledWords(words, added), Words({"Cat", "tree"}));
     EXPECT_EQ(m_dictionary.GetCount("Word3"), 2);
     EXPECT_EQ(m_dictionary.GetWord("Word3", 2, "*"), "Cat");
@@ -68,10 +68,10 @@ TEST_F(AddWordsTest, AWordFiledByHandInAnotherGroupIsNotStoredForItsOwn)
     // FindSlot looks in the word's own group only, and so does the batch.
     WriteBytes(m_home.DictionaryPath(), "[Number]\nWORD50=1\n[Word]\nWORD501=plum\n");
 
-    std::vector<std::size_t> added;
+    std::vector<bool> added;
     ASSERT_TRUE(m_dictionary.AddWords(Words({"plum"}), &added));
 
-    EXPECT_EQ(added, std::vector<std::size_t> {0});
+    EXPECT_EQ(added, std::vector<bool> {true});
     EXPECT_EQ(m_dictionary.GetWord("Word40", 1, "*"), "plum");
 }
 
@@ -98,10 +98,10 @@ TEST_F(AddWordsTest, ABatchOfNothingNewWritesNothing)
     const auto before = std::filesystem::last_write_time(m_home.DictionaryPath());
     int writes = 0;
     CAtomicFileWriter::ScopedFault count([&](CAtomicFileWriter::Step) { return ++writes, false; });
-    std::vector<std::size_t> added = {7};
+    std::vector<bool> added = {true};
     EXPECT_TRUE(m_dictionary.AddWords(Words({"cat", "cat"}), &added));
     EXPECT_EQ(writes, 0);
-    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(added, (std::vector<bool> {false, false}));
     EXPECT_EQ(std::filesystem::last_write_time(m_home.DictionaryPath()), before);
 }
 
@@ -112,14 +112,14 @@ TEST_F(AddWordsTest, AFailedWriteSaysWhichFileAndWhyAndKeepsTheOldOne)
     for (const auto step : {CAtomicFileWriter::Step::CreateTemporary, CAtomicFileWriter::Step::Write,
                             CAtomicFileWriter::Step::SyncFile, CAtomicFileWriter::Step::Rename}) {
         CAtomicFileWriter::ScopedFault full([step](CAtomicFileWriter::Step at) { return at == step; });
-        std::vector<std::size_t> added = {7};
+        std::vector<bool> added = {true};
 
         const CWriteResult result = m_dictionary.AddWords(Words({"plum", "tree"}), &added);
 
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, m_home.DictionaryPath().string());
         EXPECT_EQ(result.reason, "No space left on device");
-        EXPECT_TRUE(added.empty());
+        EXPECT_EQ(added, (std::vector<bool> {false, false}));
         EXPECT_EQ(Bytes(), before);
     }
 }
@@ -143,12 +143,12 @@ TEST_F(AddWordsTest, DistinctWordsAreFiledAsAddWordsFilesThem)
     };
     for (const DistinctCase& c : cases) {
         WriteBytes(m_home.DictionaryPath(), c.file);
-        std::vector<std::size_t> expected;
+        std::vector<bool> expected;
         ASSERT_TRUE(m_dictionary.AddWords(c.words, &expected)) << c.what;
         const std::string bytes = Bytes();
         WriteBytes(m_home.DictionaryPath(), c.file);
 
-        std::vector<std::size_t> filed;
+        std::vector<bool> filed;
         ASSERT_TRUE(m_dictionary.AddDistinctWords(c.words.size(), TextsOf(c.words), &filed)) << c.what;
 
         EXPECT_EQ(Bytes(), bytes) << c.what;
@@ -167,10 +167,10 @@ TEST_F(AddWordsTest, ABatchOfThousandsFilesEveryWordInOrder)
         }
     }
     m_dictionary.AddWord("cat");
-    std::vector<std::size_t> filed;
+    std::vector<bool> filed;
     ASSERT_TRUE(m_dictionary.AddDistinctWords(words.size(), TextsOf(words), &filed));
 
-    EXPECT_EQ(filed.size(), words.size());
+    EXPECT_EQ(FiledWords(words, filed), words);
     std::vector<CString> expected = {"cat"};
     std::vector<CString> repeating;
     for (const CString& word : words)

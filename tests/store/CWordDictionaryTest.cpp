@@ -284,7 +284,7 @@ TEST_F(WordDictionaryTest, AddingManyWordsFilesEachNewOneOnceInOneWrite)
 {
     AddAll({"cat", "Tram"});
     const std::vector<CString> words = {"dog", "cat", "Cat", "dog", "tree", "Tram", "planet", "abcdefgh"};
-    std::vector<std::size_t> added;
+    std::vector<bool> added;
     const CWriteResult written = m_dictionary.AddWords(words, &added);
     EXPECT_TRUE(written) << written.reason;
     EXPECT_EQ(FiledWords(words, added), (std::vector<CString> {"dog", "Cat", "tree", "planet", "abcdefgh"}));
@@ -296,20 +296,20 @@ TEST_F(WordDictionaryTest, AddingManyWordsFilesEachNewOneOnceInOneWrite)
 TEST_F(WordDictionaryTest, AddingManyWordsSkipsTheWordsKeptAboveAHandLoweredCount)
 {
     Given("[Number]\nWORD3=1\n[Word]\nWORD31=cat\nWORD32=emu\n");
-    std::vector<std::size_t> added;
+    std::vector<bool> added;
     EXPECT_TRUE(m_dictionary.AddWords({"emu", "owl"}, &added));
-    EXPECT_EQ(added, std::vector<std::size_t> {1});
+    EXPECT_EQ(added, (std::vector<bool> {false, true}));
     EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "emu", "owl"}));
 }
 
 TEST_F(WordDictionaryTest, AddingManyWordsToAFullGroupFilesTheOthersAndSaysWhichWasRefused)
 {
     Given("[Number]\nWORD3=2147483646\n");
-    std::vector<std::size_t> added;
+    std::vector<bool> added;
     const CWriteResult written = m_dictionary.AddWords({"cat", "dog", "Tram"}, &added);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.reason, "The word group of \"dog\" is full");
-    EXPECT_EQ(added, (std::vector<std::size_t> {0, 2}));
+    EXPECT_EQ(added, (std::vector<bool> {true, false, true}));
     EXPECT_EQ(m_dictionary.GetWord("Word3", 2147483647, "*"), "cat");
     EXPECT_EQ(m_dictionary.FindSlot("Tram"), 1);
 }
@@ -320,12 +320,12 @@ TEST_F(WordDictionaryTest, AddingManyWordsOnAFullDiskFilesNoneAndSaysWhy)
     const std::string before = Bytes();
     const CAtomicFileWriter::ScopedFault fault(
         [](CAtomicFileWriter::Step step) { return step == CAtomicFileWriter::Step::Rename; });
-    std::vector<std::size_t> added {7};
+    std::vector<bool> added {true};
     const CWriteResult written = m_dictionary.AddWords({"dog", "Tram"}, &added);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.path, m_home.DictionaryPath().string());
     EXPECT_EQ(written.reason, "No space left on device");
-    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(added, (std::vector<bool> {false, false}));
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(m_dictionary.FindSlot("dog"), 0);
 }

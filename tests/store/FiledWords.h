@@ -1,5 +1,5 @@
 // What the tests of batches of words share: a batch as AddDistinctWords takes it, and the
-// words of a batch that a batch operation reports filed, by their positions in the batch.
+// words of a batch that a batch operation reports filed.
 #pragma once
 
 #include "CString.h"
@@ -14,10 +14,12 @@ inline CWordDictionary::TextAt TextsOf(const std::vector<CString>& words)
     return [&words](std::size_t at) { return std::string_view(words.at(at).str()); };
 }
 
-inline std::vector<CString> FiledWords(const std::vector<CString>& words, const std::vector<std::size_t>& filed)
+inline std::vector<CString> FiledWords(const std::vector<CString>& words, const std::vector<bool>& filed)
 {
     std::vector<CString> chosen;
-    for (const std::size_t at : filed)
-        chosen.push_back(words.at(at));
+    for (std::size_t at = 0; at < filed.size(); ++at) {
+        if (filed[at])
+            chosen.push_back(words.at(at));
+    }
     return chosen;
 }
