@@ -774,7 +774,17 @@ CProfileDocument::Ref CProfileDocument::AddKeyLine(std::uint32_t index, std::str
 {
     Section& section = m_sections[index];
     const bool extend = !m_patches.empty() && CanExtend(m_patches.back(), index);
-    const auto [start, length] = AppendText({key, "="}, value, true, true);
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+    if (!NeedsQuotes(value) && m_arena.size() + key.size() + 1 + value.size() + m_newline.size() <= m_arena.capacity()
+        && m_arena.capacity() < kLargestArena) {
+        // Room made ahead for a long run: the line goes on as it stands, with no arena to move.
+        start = static_cast<std::uint32_t>(m_arena.size());
+        length = static_cast<std::uint32_t>(key.size() + 1 + value.size());
+        m_arena.append(key).append(1, '=').append(value).append(m_newline);
+    } else {
+        std::tie(start, length) = AppendText({key, "="}, value, true, true);
+    }
     if (extend) {
         Patch& block = m_patches.back();
         block.textLength = start + length - block.textStart;

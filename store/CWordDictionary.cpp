@@ -43,36 +43,40 @@ CString SlotKey(const CString& groupKey, int slot)
 class SlotWrites {
 public:
     // Room for count writes under group keys of at most longestGroupKey characters.
-    SlotWrites(std::size_t count, std::size_t longestGroupKey) : m_room(count * (longestGroupKey + kMaxSlotDigits))
+    SlotWrites(std::size_t count, std::size_t longestGroupKey)
+        : m_room(count * (longestGroupKey + kMaxSlotDigits)), m_keys(new char[m_room])
     {
-        m_keys.reserve(m_room);
         m_writes.reserve(count);
-    }
-
-    // Empty again, for the next run of as many writes.
-    void Clear()
-    {
-        m_keys.clear();
-        m_writes.clear();
     }
 
     void Add(const CString& groupKey, int slot, std::string_view value)
     {
         char digits[kMaxSlotDigits];
         const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
-        const std::size_t start = m_keys.size();
-        if (start + static_cast<std::size_t>(groupKey.GetLength()) + static_cast<std::size_t>(end - digits) > m_room)
+        const std::string& group = groupKey.str();
+        const auto digitCount = static_cast<std::size_t>(end - digits);
+        if (m_used + group.size() + digitCount > m_room)
             throw std::length_error("more slot writes than room was made for");
-        m_keys += groupKey.str();
-        m_keys.append(digits, end);
-        m_writes.push_back(CProfileDocument::KeyValue {std::string_view(m_keys).substr(start), value});
+        char* const key = m_keys.get() + m_used;
+        std::memcpy(key, group.data(), group.size());
+        std::memcpy(key + group.size(), digits, digitCount);
+        m_used += group.size() + digitCount;
+        m_writes.push_back(CProfileDocument::KeyValue {std::string_view(key, group.size() + digitCount), value});
+    }
+
+    // Empty again, for the next run of as many writes.
+    void Clear()
+    {
+        m_used = 0;
+        m_writes.clear();
     }
 
     const std::vector<CProfileDocument::KeyValue>& Writes() const { return m_writes; }
 
 private:
     std::size_t m_room;
-    std::string m_keys;
+    std::unique_ptr<char[]> m_keys;
+    std::size_t m_used = 0;
     std::vector<CProfileDocument::KeyValue> m_writes;
 };
 
