@@ -30,10 +30,18 @@ std::uint64_t CSeenWords::Packed(std::string_view text, bool marked)
 {
     if (text.empty() || text.size() > MAX_LENGTH)
         throw std::length_error("CSeenWords takes texts of 1 to 7 bytes");
-    // The length in the first byte, then the text, whatever the machine's byte order.
-    unsigned char bytes[sizeof(std::uint64_t)] = {static_cast<unsigned char>(text.size() | (marked ? kMark : 0))};
-    for (std::size_t i = 0; i < text.size(); ++i)
-        bytes[i + 1] = static_cast<unsigned char>(text[i]);
+    // The length in the first byte, then the text, whatever the machine's byte order. The text
+    // is copied as two pieces of fixed size that overlap, which cost no call and no loop.
+    const std::size_t size = text.size();
+    unsigned char bytes[sizeof(std::uint64_t)] = {static_cast<unsigned char>(size | (marked ? kMark : 0))};
+    if (size >= 4) {
+        std::memcpy(bytes + 1, text.data(), 4);
+        std::memcpy(bytes + 1 + size - 4, text.data() + size - 4, 4);
+    } else {
+        bytes[1] = static_cast<unsigned char>(text[0]);
+        bytes[1 + size / 2] = static_cast<unsigned char>(text[size / 2]);
+        bytes[size] = static_cast<unsigned char>(text[size - 1]);
+    }
     std::uint64_t packed = 0;
     std::memcpy(&packed, bytes, sizeof packed);
     return packed;

@@ -34,40 +34,28 @@ GroupTable MakeGroupTable()
     return table;
 }
 
-// What a byte is, as bits a pass over a text gathers: a small letter is none of them.
-enum ByteKind : unsigned char { kNotLetter = 1, kCapital = 2 };
-using KindTable = std::array<unsigned char, 256>;
+// What a byte is, as bits a pass over a text gathers: a letter's own bit, the same for its
+// capital and its small letter, and whether it is a capital or no letter at all.
+constexpr std::uint32_t kLetters = (std::uint32_t(1) << 26) - 1;
+constexpr std::uint32_t kCapital = std::uint32_t(1) << 30;
+constexpr std::uint32_t kNotLetter = std::uint32_t(1) << 31;
+using KindTable = std::array<std::uint32_t, 256>;
 
 KindTable MakeKindTable()
 {
     KindTable kinds {};
     for (std::size_t byte = 0; byte < kinds.size(); ++byte) {
         const char ch = static_cast<char>(byte);
+        const char small = CString::ToLower(ch);
         if (!CString::IsLetter(ch))
             kinds[byte] = kNotLetter;
-        else if (CString::ToLower(ch) != ch)
-            kinds[byte] = kCapital;
+        else
+            kinds[byte] = (std::uint32_t(1) << (small - 'a')) | (small != ch ? kCapital : 0);
     }
     return kinds;
 }
 
 const KindTable kKinds = MakeKindTable();
-
-// A letter's bit, the same for its capital and its small letter; 0 for any other byte.
-using LetterBits = std::array<std::uint32_t, 256>;
-
-LetterBits MakeLetterBits()
-{
-    LetterBits bits {};
-    for (std::size_t byte = 0; byte < bits.size(); ++byte) {
-        const char ch = static_cast<char>(byte);
-        if (CString::IsLetter(ch))
-            bits[byte] = std::uint32_t(1) << (CString::ToLower(ch) - 'a');
-    }
-    return bits;
-}
-
-const LetterBits kLetterBits = MakeLetterBits();
 
 } // namespace
 
@@ -75,14 +63,12 @@ const LetterBits kLetterBits = MakeLetterBits();
 // for the dialog's field is judged after its letters, so "o'clock'd" is refused for its apostrophes.
 CWordRule::Verdict CWordRule::Judge(std::string_view word)
 {
-    unsigned char met = 0;
-    std::uint32_t letters = 0;
+    std::uint32_t met = 0;
     std::uint32_t repeated = 0;
     for (const char ch : word) {
-        const auto byte = static_cast<unsigned char>(ch);
-        met |= kKinds[byte];
-        repeated |= letters & kLetterBits[byte];
-        letters |= kLetterBits[byte];
+        const std::uint32_t kind = kKinds[static_cast<unsigned char>(ch)];
+        repeated |= met & kind & kLetters;
+        met |= kind;
     }
     Verdict verdict {Fault::None, (met & kNotLetter) == 0, (met & kCapital) != 0, repeated != 0};
     if (word.size() < static_cast<std::size_t>(CGameState::MIN_SECRET_LENGTH))
