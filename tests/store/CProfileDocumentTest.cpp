@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,24 @@ std::string Reading(const CProfileDocument& document, const std::vector<std::str
             seen += " " + key + "=" + value + "/" + std::string(document.Find(section, key).value_or("(missing)"));
     }
     return seen;
+}
+
+// The keys prefix0, prefix1 ... up to count of them.
+std::vector<std::string> NumberedKeys(const std::string& prefix, int count)
+{
+    std::vector<std::string> keys;
+    for (int key = 0; key < count; ++key)
+        keys.push_back(prefix + std::to_string(key));
+    return keys;
+}
+
+// A run of edits giving every key the same value.
+std::vector<CProfileDocument::KeyValue> RunOf(const std::vector<std::string>& keys, std::string_view value)
+{
+    std::vector<CProfileDocument::KeyValue> run;
+    for (const std::string& key : keys)
+        run.push_back({key, value});
+    return run;
 }
 
 struct EditCase {
@@ -130,12 +149,9 @@ TEST(CProfileDocumentTest, SetEachEditsAsSetDoesOneAfterAnother)
 TEST(CProfileDocumentTest, SetEachAddingThousandsOfKeysFindsEveryOne)
 {
     CProfileDocument document("[W]\nk1=old\n[Other]\nx=1\n");
-    std::vector<std::string> keys;
-    for (int key = 0; key < 5000; ++key)
-        keys.push_back("k" + std::to_string(key));
-    std::vector<CProfileDocument::KeyValue> run;
-    for (const std::string& key : keys)
-        run.push_back({key, key == "k1" ? "changed" : "v"});
+    const std::vector<std::string> keys = NumberedKeys("k", 5000);
+    std::vector<CProfileDocument::KeyValue> run = RunOf(keys, "v");
+    run[1].value = "changed";
     const CProfileDocument::EditCount done = document.SetEach("W", run.data(), run.size());
     EXPECT_EQ(done.changed, keys.size());
     EXPECT_EQ(document.KeyCount("W"), 5000);
@@ -339,12 +355,8 @@ TEST(CProfileDocumentTest, AddedKeysChangedLaterKeepTheirPlaces)
 TEST(CProfileDocumentTest, AddedKeysChangedOverAndOverReadTheirLastValues)
 {
     CProfileDocument document("[W]\nold=1\n");
-    std::vector<std::string> keys;
-    for (int key = 0; key < 2000; ++key)
-        keys.push_back("k" + std::to_string(key));
-    std::vector<CProfileDocument::KeyValue> run;
-    for (const std::string& key : keys)
-        run.push_back({key, "short"});
+    const std::vector<std::string> keys = NumberedKeys("k", 2000);
+    const std::vector<CProfileDocument::KeyValue> run = RunOf(keys, "short");
     document.SetEach("W", run.data(), run.size());
     std::string expected = "[W]\nold=1\n";
     for (const std::string& key : keys) {
@@ -385,12 +397,8 @@ TEST(CProfileDocumentTest, WritingOutGivesTheTextInChunksAndStopsAtAFailedWrite)
     CProfileDocument document(file);
     for (int key = 0; key < 20000; key += 2)
         document.Set("W", "k" + std::to_string(key), "new");
-    std::vector<CProfileDocument::KeyValue> run;
-    std::vector<std::string> keys;
-    for (int key = 0; key < 10000; ++key)
-        keys.push_back("added" + std::to_string(key));
-    for (const std::string& key : keys)
-        run.push_back({key, "value"});
+    const std::vector<std::string> keys = NumberedKeys("added", 10000);
+    const std::vector<CProfileDocument::KeyValue> run = RunOf(keys, "value");
     document.SetEach("Other", run.data(), run.size());
 
     std::string written;
