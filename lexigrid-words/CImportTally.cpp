@@ -72,6 +72,31 @@ std::string_view Trimmed(std::string_view line)
     return std::string_view(first, static_cast<std::size_t>(last - first));
 }
 
+// The candidates counted by length and repeated letter, the two things that make a group, and
+// put in their groups once counted.
+class ShapeCount {
+public:
+    void Add(std::uint64_t candidate)
+    {
+        ++m_counts[CSeenWords::TextOf(candidate).size()][CSeenWords::IsMarked(candidate) ? 1 : 0];
+    }
+
+    void IntoGroups(std::array<int, CWordDictionary::GROUP_COUNT>& added) const
+    {
+        added.fill(0);
+        for (std::size_t length = 0; length < m_counts.size(); ++length) {
+            for (const bool repeats : {false, true}) {
+                const int group = CWordRule::GroupOf(length, repeats);
+                if (group >= 0)
+                    added[static_cast<std::size_t>(group)] += m_counts[length][repeats ? 1 : 0];
+            }
+        }
+    }
+
+private:
+    std::array<std::array<int, 2>, CSeenWords::MAX_LENGTH + 1> m_counts {};
+};
+
 } // namespace
 
 CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals)
@@ -140,39 +165,33 @@ std::size_t CImportTally::CandidateCount()
     return m_candidates.size();
 }
 
-// A candidate's group, from its length and the repeated letter its judging found.
-void CImportTally::CountFiled(std::uint64_t candidate)
-{
-    const std::size_t length = CSeenWords::TextOf(candidate).size();
-    ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(length, CSeenWords::IsMarked(candidate)))];
-}
-
 void CImportTally::Filed(const std::vector<bool>& filed)
 {
     Settle();
-    m_added.fill(0);
+    ShapeCount shapes;
     int stored = 0;
     for (std::size_t at = 0; at < m_candidates.size(); ++at) {
         if (at < filed.size() && filed[at])
-            CountFiled(m_candidates[at]);
+            shapes.Add(m_candidates[at]);
         else
             ++stored;
     }
+    shapes.IntoGroups(m_added);
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = stored;
 }
 
 void CImportTally::WouldFile(const std::unordered_set<std::string>& stored)
 {
     Settle();
-    m_added.fill(0);
+    ShapeCount shapes;
     int storedAlready = 0;
     for (const std::uint64_t& packed : m_candidates) {
-        const std::string_view word = CSeenWords::TextOf(packed);
-        if (stored.count(std::string(word)))
+        if (stored.count(std::string(CSeenWords::TextOf(packed))))
             ++storedAlready;
         else
-            CountFiled(packed);
+            shapes.Add(packed);
     }
+    shapes.IntoGroups(m_added);
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = storedAlready;
 }
 

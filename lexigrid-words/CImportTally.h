@@ -48,7 +48,6 @@ public:
 
 private:
     void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
-    void CountFiled(std::uint64_t candidate);
     // Takes the words waiting for the repeat check into the candidates, or counts them as repeats.
     void Settle();
 

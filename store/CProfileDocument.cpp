@@ -781,7 +781,13 @@ CProfileDocument::Ref CProfileDocument::AddKeyLine(std::uint32_t index, std::str
         // Room made ahead for a long run: the line goes on as it stands, with no arena to move.
         start = static_cast<std::uint32_t>(m_arena.size());
         length = static_cast<std::uint32_t>(key.size() + 1 + value.size());
-        m_arena.append(key).append(1, '=').append(value).append(m_newline);
+        m_arena.resize(start + length + m_newline.size());
+        char* out = m_arena.data() + start;
+        std::memcpy(out, key.data(), key.size());
+        out[key.size()] = '=';
+        if (!value.empty())
+            std::memcpy(out + key.size() + 1, value.data(), value.size());
+        std::memcpy(out + length, m_newline.data(), m_newline.size());
     } else {
         std::tie(start, length) = AppendText({key, "="}, value, true, true);
     }
