@@ -774,23 +774,7 @@ CProfileDocument::Ref CProfileDocument::AddKeyLine(std::uint32_t index, std::str
 {
     Section& section = m_sections[index];
     const bool extend = !m_patches.empty() && CanExtend(m_patches.back(), index);
-    std::uint32_t start = 0;
-    std::uint32_t length = 0;
-    if (!NeedsQuotes(value) && m_arena.size() + key.size() + 1 + value.size() + m_newline.size() <= m_arena.capacity()
-        && m_arena.capacity() < kLargestArena) {
-        // Room made ahead for a long run: the line goes on as it stands, with no arena to move.
-        start = static_cast<std::uint32_t>(m_arena.size());
-        length = static_cast<std::uint32_t>(key.size() + 1 + value.size());
-        m_arena.resize(start + length + m_newline.size());
-        char* out = m_arena.data() + start;
-        std::memcpy(out, key.data(), key.size());
-        out[key.size()] = '=';
-        if (!value.empty())
-            std::memcpy(out + key.size() + 1, value.data(), value.size());
-        std::memcpy(out + length, m_newline.data(), m_newline.size());
-    } else {
-        std::tie(start, length) = AppendText({key, "="}, value, true, true);
-    }
+    const auto [start, length] = AppendText({key, "="}, value, true, true);
     if (extend) {
         Patch& block = m_patches.back();
         block.textLength = start + length - block.textStart;
