@@ -228,17 +228,6 @@ ScannedLine LineFrom(std::string_view text, std::size_t offset, bool lfOnly)
     return ScannedLine {body, body.find('=')};
 }
 
-void AppendEncoded(std::string& out, std::string_view value)
-{
-    if (!NeedsQuotes(value)) {
-        out.append(value);
-        return;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + EncodedSize(value));
-    WriteEncoded(&out[start], value, true);
-}
-
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::size_t kLargestDocument = std::size_t(1) << 31;
 // The arena is compacted once this much of it is text no patch uses.
@@ -697,14 +686,6 @@ bool CProfileDocument::IsWritableSectionName(std::string_view name)
 bool CProfileDocument::IsWritableKeyName(std::string_view name)
 {
     return IsWritableTrimmedKey(Trim(name));
-}
-
-std::string CProfileDocument::EncodeValue(std::string_view value)
-{
-    std::string encoded;
-    encoded.reserve(EncodedSize(value));
-    AppendEncoded(encoded, value);
-    return encoded;
 }
 
 // Appends a line's text to the arena, the pieces of its prefix as they stand and then the value,

@@ -88,8 +88,6 @@ public:
 
     static bool IsWritableSectionName(std::string_view name);
     static bool IsWritableKeyName(std::string_view name);
-    // The value as it is written after the '=': quoted when a plain write would not read back the same.
-    static std::string EncodeValue(std::string_view value);
     // The leading decimal integer of a value, optional minus sign, 0 without one.
     static int LeadingInteger(std::string_view value);
 
