@@ -1199,6 +1199,14 @@ void CProfileDocument::Rebase(std::string text)
         const std::size_t before = static_cast<std::size_t>(std::lower_bound(from, to, key) - place.begin());
         return static_cast<Ref>(line + shift[before]);
     };
+    // An insertion point stays before the new lines of later sections at its offset (a section
+    // added at the end of the file starts there), unlike a line of the bytes, which follows them.
+    const auto movedInsertionPoint = [&](std::uint32_t index, std::uint32_t offset) {
+        const auto after = std::partition_point(order.begin(), order.end(), [&](std::uint32_t patch) {
+            return m_patches[patch].at < offset || (m_patches[patch].at == offset && m_patches[patch].section < index);
+        });
+        return static_cast<std::uint32_t>(offset + shift[static_cast<std::size_t>(after - order.begin())]);
+    };
     // A section with new lines takes its next new key after the last of them.
     std::vector<std::uint32_t> lastAdded(m_sections.size(), UINT32_MAX);
     for (const std::uint32_t patch : order) {
@@ -1209,7 +1217,7 @@ void CProfileDocument::Rebase(std::string text)
         Section& section = m_sections[index];
         const std::uint32_t added = lastAdded[index];
         section.insertAt = added == UINT32_MAX
-            ? moved(section.insertAt)
+            ? movedInsertionPoint(index, section.insertAt)
             : static_cast<std::uint32_t>(newStart[added] + m_patches[added].textLength + m_newline.size());
         section.changedLines = 0;
         section.lastChangedLine = 0;
