@@ -47,8 +47,8 @@ public:
     CWriteResult AddWords(const std::vector<CString>& words, std::vector<bool>* filed = nullptr);
     // The text of word at of a batch, which the caller keeps while the batch is filed.
     using TextAt = std::function<std::string_view(std::size_t at)>;
-    // As AddWords, for count words that the caller has already made distinct and keeps as it
-    // likes: a batch of thousands is then looked up only among the words stored.
+    // As AddWords, for count words that the caller keeps as it likes (an import's million words,
+    // packed), without a list of them.
     CWriteResult AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed = nullptr);
     // Removes the first exact match from the word's own group, moving the later words down; true
     // when a word was removed from the file. False when the word is not stored or when its removal
@@ -59,9 +59,6 @@ public:
     std::vector<CString> ListWords() const;
 
     class Snapshot;
-
-private:
-    static CWriteResult FileBatch(std::size_t count, const TextAt& textAt, std::vector<bool>* filed, bool distinct);
 };
 
 // A dictionary whose counts and words are those of one moment of the file, for a caller whose
