@@ -95,9 +95,10 @@ bool ReadWhole(int fd, const struct stat& info, std::string& bytes, bool& comple
     return true;
 }
 
-CProfileCache::FileState StateOfError(int error)
+void Fail(CProfileCache::Status& status, int error)
 {
-    return error == ENOENT ? CProfileCache::FileState::Missing : CProfileCache::FileState::Unreadable;
+    status.state = error == ENOENT ? CProfileCache::FileState::Missing : CProfileCache::FileState::Unreadable;
+    status.failure = error == ENOENT ? std::string() : std::strerror(error);
 }
 
 // Whether the file from its start holds exactly bytes and nothing more, read piece by piece
@@ -123,34 +124,44 @@ bool HoldsExactly(int fd, const std::string& bytes)
 }
 
 // Reads the file into its record, parsing it only when its content differs from the record's.
-Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
+Record* ReadFile(const std::string& path, CProfileCache::Status& status)
 {
     // O_NONBLOCK keeps a fifo put in the file's place from stalling the game.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        state = StateOfError(errno);
+        Fail(status, errno);
         Records().erase(path);
         return nullptr;
     }
     struct stat identity {};
     std::string bytes;
     bool complete = true;
-    bool ok = fstat(fd, &identity) == 0 && S_ISREG(identity.st_mode);
+    bool ok = fstat(fd, &identity) == 0;
+    int error = errno;
+    if (ok && !S_ISREG(identity.st_mode)) {
+        ok = false;
+        error = 0;
+    }
     const auto found = Records().find(path);
     if (ok && found != Records().end() && found->second.complete && found->second.document
         && static_cast<off_t>(found->second.document->Bytes()->size()) == identity.st_size) {
         if (HoldsExactly(fd, *found->second.document->Bytes())) {
             close(fd);
             found->second.identity = identity;
-            state = CProfileCache::FileState::Present;
+            status.state = CProfileCache::FileState::Present;
             return &found->second;
         }
         ok = lseek(fd, 0, SEEK_SET) == 0;
     }
-    ok = ok && ReadWhole(fd, identity, bytes, complete);
+    if (ok && !ReadWhole(fd, identity, bytes, complete)) {
+        ok = false;
+        error = errno;
+    }
     close(fd);
     if (!ok) {
-        state = CProfileCache::FileState::Unreadable;
+        Fail(status, error);
+        if (error == 0)
+            status.failure = "The file is not a regular file";
         Records().erase(path);
         return nullptr;
     }
@@ -164,7 +175,7 @@ Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
     }
     record.identity = identity;
     record.complete = complete;
-    state = CProfileCache::FileState::Present;
+    status.state = CProfileCache::FileState::Present;
     return &record;
 }
 
@@ -172,11 +183,11 @@ Record* ReadFile(const std::string& path, CProfileCache::FileState& state)
 // for its times to be trusted is compared by content, unless trustOwnWrite and the record holds
 // what this process wrote: the games and the word tool change the file only under its lock and
 // by a rename, which gives it another identity.
-Record* Current(const std::string& path, CProfileCache::FileState& state, bool trustOwnWrite)
+Record* Current(const std::string& path, CProfileCache::Status& status, bool trustOwnWrite)
 {
     struct stat now {};
     if (stat(path.c_str(), &now) != 0) {
-        state = StateOfError(errno);
+        Fail(status, errno);
         Records().erase(path);
         return nullptr;
     }
@@ -185,20 +196,27 @@ Record* Current(const std::string& path, CProfileCache::FileState& state, bool t
         Settle(found->second);
     if (found != Records().end() && SameIdentity(found->second.identity, now)
         && ((trustOwnWrite && found->second.ownWrite) || !TooRecentToTrust(now))) {
-        state = CProfileCache::FileState::Present;
+        status.state = CProfileCache::FileState::Present;
         return &found->second;
     }
-    return ReadFile(path, state);
+    return ReadFile(path, status);
 }
 
 } // namespace
+
+std::string CProfileCache::TooLargeReason()
+{
+    return "The file is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB";
+}
 
 CProfileCache::Shared CProfileCache::Load(const std::string& path, bool trustOwnWrite)
 {
     static const std::shared_ptr<const CProfileDocument> empty = std::make_shared<const CProfileDocument>();
     Shared shared;
-    const Record* record = Current(path, shared.state, trustOwnWrite);
+    const Record* record = Current(path, shared, trustOwnWrite);
     shared.complete = record ? record->complete : true;
+    if (!shared.complete)
+        shared.failure = TooLargeReason();
     shared.document = record ? record->document : empty;
     return shared;
 }
@@ -206,12 +224,14 @@ CProfileCache::Shared CProfileCache::Load(const std::string& path, bool trustOwn
 CProfileCache::Owned CProfileCache::Take(const std::string& path)
 {
     Owned owned;
-    Record* record = Current(path, owned.state, true);
+    Record* record = Current(path, owned, true);
     if (!record) {
         owned.document = std::make_shared<CProfileDocument>();
         return owned;
     }
     owned.complete = record->complete;
+    if (!owned.complete)
+        owned.failure = TooLargeReason();
     // When nobody else reads the cached document it is handed over; otherwise the caller gets a
     // document of its own over the same bytes.
     if (record->document.use_count() == 1)

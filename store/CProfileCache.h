@@ -16,16 +16,20 @@ class CProfileCache {
 public:
     // Larger files are read only this far, to their last whole line, and never rewritten.
     static constexpr std::size_t MAX_FILE_BYTES = std::size_t(64) << 20;
+    // Why a file past MAX_FILE_BYTES is read only in part, and is not written.
+    static std::string TooLargeReason();
 
     enum class FileState { Missing, Unreadable, Present };
-    struct Shared {
+    // What a read found of the file.
+    struct Status {
         FileState state = FileState::Missing;
         bool complete = true; // false when the file is larger than MAX_FILE_BYTES
+        std::string failure;  // why the file could not be read whole; empty when it was, or is missing
+    };
+    struct Shared : Status {
         std::shared_ptr<const CProfileDocument> document; // never null
     };
-    struct Owned {
-        FileState state = FileState::Missing;
-        bool complete = true;
+    struct Owned : Status {
         std::shared_ptr<CProfileDocument> document; // never null, and nobody else holds it
     };
 

@@ -13,10 +13,14 @@ CProfileSnapshot CProfileSnapshot::BeforeWriting(const char* fileName)
 }
 
 CProfileSnapshot::CProfileSnapshot(const char* fileName, bool trustOwnWrite)
+    : m_path(CProfileLocation::PathOf(fileName))
 {
-    const std::string path = CProfileLocation::PathOf(fileName);
-    if (path.empty())
+    if (m_path.empty()) {
         m_document = std::make_shared<const CProfileDocument>();
-    else
-        m_document = CProfileCache::Load(path, trustOwnWrite).document;
+        m_readFailure = "No folder is known for this file";
+        return;
+    }
+    CProfileCache::Shared file = CProfileCache::Load(m_path, trustOwnWrite);
+    m_document = std::move(file.document);
+    m_readFailure = std::move(file.failure);
 }

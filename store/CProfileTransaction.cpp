@@ -24,7 +24,7 @@ CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfile
     if (m_failure && file.state == CProfileCache::FileState::Unreadable)
         m_failure = Refusal("The file could not be read");
     if (m_failure && !file.complete)
-        m_failure = Refusal("The file is larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB");
+        m_failure = Refusal(file.failure);
     m_writable = static_cast<bool>(m_failure);
 }
 

@@ -1,5 +1,6 @@
 #include "CProfileCache.h"
 #include "CProfileFile.h"
+#include "CProfileSnapshot.h"
 #include "CWordDictionary.h"
 
 #include "FileBytes.h"
@@ -7,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,4 +139,44 @@ TEST_F(ProfileBadFileTest, AFileLargerThanTheLimitIsReadInPartAndNeverRewritten)
     CWordDictionary().AddWord("Ship");
     EXPECT_EQ(std::filesystem::file_size(m_home.DictionaryPath()), big.size());
     EXPECT_EQ(dictionary.GetCount("Word40"), 1);
+}
+
+TEST_F(ProfileBadFileTest, ASnapshotSaysWhyTheFileCouldNotBeReadWhole)
+{
+    const std::filesystem::path file = m_home.DictionaryPath();
+    std::string big = "[Word]\nWORD401=Tram\n";
+    while (big.size() <= CProfileCache::MAX_FILE_BYTES)
+        big += "; " + std::string(1000, '-') + "\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, ""},
+        {"whole", [&] { Given("[Word]\nWORD401=Tram\n"); }, ""},
+        {"larger than the limit", [&] { Given(big); }, "The file is larger than 64 MiB"},
+        {"a loop of links",
+         [&] {
+             std::filesystem::create_directories(file.parent_path());
+             std::filesystem::create_symlink(file.string() + ".other", file);
+             std::filesystem::create_symlink(file, file.string() + ".other");
+         },
+         std::strerror(ELOOP)},
+        {"a folder", [&] { std::filesystem::create_directories(file); }, "The file is not a regular file"},
+        // Root reads a file whatever its mode.
+        {"no permission",
+         [&] {
+             Given("[Word]\nWORD401=Tram\n");
+             chmod(file.c_str(), 0);
+         },
+         geteuid() == 0 ? "" : std::strerror(EACCES)},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const CProfileSnapshot snapshot("Lexigrid.dct");
+        EXPECT_EQ(snapshot.ReadFailure(), c.failure) << c.what;
+        EXPECT_EQ(snapshot.Path(), file.string()) << c.what;
+        std::filesystem::remove_all(file.parent_path());
+    }
 }
