@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CString.h"
+#include "CWordRule.h"
 #include "LevelSetting.h"
 #include "Win32Types.h"
 
@@ -34,8 +35,8 @@ enum class Clue {
 class CGameState {
 public:
     static constexpr int MAX_GUESSES = 9;
-    static constexpr int MIN_SECRET_LENGTH = 3;
-    static constexpr int MAX_SECRET_LENGTH = 7;
+    static constexpr int MIN_SECRET_LENGTH = CWordRule::MIN_LENGTH;
+    static constexpr int MAX_SECRET_LENGTH = CWordRule::MAX_LENGTH;
 
     CString m_secret;                 // the word to find, in its own case (after a refused start, the refused word)
     CString m_history[MAX_GUESSES];   // recorded guesses as typed; slots below m_guessCount count

@@ -1,11 +1,10 @@
 #include "CWordsTool.h"
 
 #include "CAtomicFileWriter.h"
-#include "CImportTally.h"
 #include "CProgressBar.h"
 #include "CSecretPicker.h"
 #include "CWordDictionary.h"
-#include "CWordListReader.h"
+#include "CWordImport.h"
 #include "CWordRule.h"
 
 #include <algorithm>
@@ -89,15 +88,6 @@ std::set<int> GroupsNamedBy(const std::string& operand)
     return groups;
 }
 
-std::string Describe(int group)
-{
-    const std::string key = CWordDictionary::GroupKeyAt(group).str();
-    std::string text = key.substr(4, 1) + " letters";
-    if (key.size() > 5)
-        text += key[5] == '1' ? ", some letter twice" : ", no letter twice";
-    return text;
-}
-
 } // namespace
 
 CWordsTool::CWordsTool(Console console) : m_console(console) {}
@@ -178,65 +168,27 @@ void CWordsTool::PrintHelp()
 
 int CWordsTool::Import(const Options& options)
 {
-    CImportTally tally(options.keepCapitals);
-    if (const int status = ReadWordLists(options.operands, tally); status != DONE)
-        return status;
-    if (options.dryRun) {
-        tally.WouldFile(StoredTexts());
-    } else {
-        // The tally has dropped the repeats already.
-        std::vector<bool> filed;
-        const auto candidate = [&tally](std::size_t at) { return tally.CandidateAt(at); };
-        if (const CWriteResult result = CWordDictionary().AddDistinctWords(tally.CandidateCount(), candidate, &filed);
-            !result)
-            return WriteFailed(result);
-        tally.Filed(filed);
-    }
-    if (!options.quiet)
-        tally.Print(m_console.out, options.dryRun);
-    return tally.AddedTotal() > 0 ? DONE : NOTHING;
-}
-
-int CWordsTool::ReadWordLists(const std::vector<std::string>& files, CImportTally& tally)
-{
-    const bool systemList = files.empty();
-    std::vector<CWordListReader> readers;
-    std::uint64_t total = 0;
-    for (const std::string& name : systemList ? std::vector<std::string> {m_console.systemWordList} : files) {
-        readers.emplace_back(name, m_console.standardInput);
-        total += readers.back().Size();
-    }
-    tally.Expect(total);
+    const bool systemList = options.operands.empty();
+    CWordImport import(systemList ? std::vector<std::string> {m_console.systemWordList} : options.operands,
+                       options.keepCapitals, m_console.standardInput);
     CProgressBar bar(m_console.err, m_console.errIsTerminal, "Reading words");
-    std::uint64_t before = 0;
-    for (CWordListReader& reader : readers) {
-        std::uint64_t read = 0;
-        const bool ok = reader.Read([&](std::string_view line, bool cut) { tally.Offer(line, cut); },
-                                    [&](std::uint64_t done) {
-                                        read = done;
-                                        tally.Progress(before + done);
-                                        bar.Update(before + done, total);
-                                    });
-        if (!ok) {
-            bar.Finish();
-            if (systemList && access(m_console.systemWordList.c_str(), F_OK) != 0)
-                return Fail(reader.DisplayName(), reader.Error() + "; install the package " + WORD_LIST_PACKAGE
-                                                      + " or name a word list");
-            return Fail(reader.DisplayName(), reader.Error());
-        }
-        before += read;
+    const auto showProgress = [&bar](std::uint64_t done, std::uint64_t total) {
+        bar.Update(done, total);
+        return true;
+    };
+    const CWordImport::Outcome outcome = options.dryRun ? import.Count(showProgress) : import.Import(showProgress);
+    bar.Finish();
+    if (outcome == CWordImport::Outcome::ReadFailed) {
+        if (systemList && access(m_console.systemWordList.c_str(), F_OK) != 0)
+            return Fail(import.FailedList(), import.ReadError() + "; install the package " + WORD_LIST_PACKAGE
+                                                 + " or name a word list");
+        return Fail(import.FailedList(), import.ReadError());
     }
-    return DONE;
-}
-
-// The texts stored, as the game lists them: a dry run tells from them what an import would file,
-// the same answer for every word filed under its own group, which is every word this program writes.
-std::unordered_set<std::string> CWordsTool::StoredTexts()
-{
-    std::unordered_set<std::string> stored;
-    for (const CString& word : CWordDictionary().ListWords())
-        stored.insert(word.str());
-    return stored;
+    if (outcome == CWordImport::Outcome::WriteFailed)
+        return WriteFailed(import.Written());
+    if (!options.quiet)
+        import.Tally().Print(m_console.out, options.dryRun);
+    return import.Tally().AddedTotal() > 0 ? DONE : NOTHING;
 }
 
 int CWordsTool::List(const Options& options)
@@ -254,7 +206,7 @@ int CWordsTool::List(const Options& options)
     }
     std::vector<CString> words;
     for (CString& word : CWordDictionary().ListWords()) {
-        if (groups.count(CWordRule::GroupOf(word)))
+        if (groups.count(CWordRule::GroupOf(word.str())))
             words.push_back(std::move(word));
     }
     SortAsTheDeleteDialog(words);
@@ -275,7 +227,7 @@ int CWordsTool::Add(const Options& options)
     std::unordered_set<std::string> offered;
     for (std::size_t i = 0; i < options.operands.size(); ++i) {
         const CString word(options.operands[i]);
-        const CWordRule::Fault fault = CWordRule::FaultOf(word);
+        const CWordRule::Fault fault = CWordRule::FaultOf(word.str());
         if (fault != CWordRule::Fault::None)
             refusals[i] = CWordRule::Explain(fault);
         else if (!offered.insert(word.str()).second)
@@ -359,7 +311,7 @@ int CWordsTool::Stats(const Options& options)
         const int count = dictionary.GetCount(key);
         total += std::max(count, 0);
         m_console.out << std::left << std::setw(7) << key.c_str() << std::right << std::setw(8) << count << "  "
-                      << Describe(group) << '\n';
+                      << CWordRule::DescribeGroup(group) << '\n';
     }
     m_console.out << std::left << std::setw(7) << "All" << std::right << std::setw(8) << total << "\n\n";
     m_console.out << "Level  Secret words from\n";

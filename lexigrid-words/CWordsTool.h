@@ -8,10 +8,7 @@
 
 #include <ostream>
 #include <string>
-#include <unordered_set>
 #include <vector>
-
-class CImportTally;
 
 class CWordsTool {
 public:
@@ -47,10 +44,6 @@ private:
     int Remove(const Options& options);
     int Export(const Options& options);
     int Stats(const Options& options);
-
-    // Reads every list (the system's when none is named) into the tally; DONE or FAILED.
-    int ReadWordLists(const std::vector<std::string>& files, CImportTally& tally);
-    static std::unordered_set<std::string> StoredTexts();
 
     int UsageError(const std::string& problem);
     // One line on standard error: the program, what it is about, and what happened.

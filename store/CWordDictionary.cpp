@@ -217,13 +217,6 @@ private:
 
 } // namespace
 
-CString CWordDictionary::GroupKeyOf(const CString& word)
-{
-    const CString key = CString("WORD") + CString(std::to_string(word.GetLength()))
-        + (HasRepeatedLetter(word) ? '1' : '0');
-    return word.GetLength() == 3 ? key.Left(5) : key;
-}
-
 CString CWordDictionary::GroupKeyAt(int index)
 {
     if (index < 0 || index >= GROUP_COUNT)

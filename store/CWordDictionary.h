@@ -8,6 +8,7 @@
 
 #include "CProfileSnapshot.h"
 #include "CString.h"
+#include "CWordRule.h"
 #include "CWriteResult.h"
 
 #include <cstddef>
@@ -18,13 +19,10 @@
 
 class CWordDictionary {
 public:
-    static constexpr int GROUP_COUNT = 9;
+    static constexpr int GROUP_COUNT = CWordRule::GROUP_COUNT;
 
     // The group key of a word in capitals, as the writers spell it ("WORD3", "WORD40".."WORD71").
-    static CString GroupKeyOf(const CString& word);
-    // Whether some letter comes twice, capitals and small letters alike: the second half of a group key.
-    static inline bool HasRepeatedLetter(std::string_view word);
-    static bool HasRepeatedLetter(const CString& word) { return HasRepeatedLetter(std::string_view(word.str())); }
+    static CString GroupKeyOf(const CString& word) { return CWordRule::GroupKeyOf(word); }
     // The group key of index 0..8 as the readers spell it ("Word3", "Word40".."Word71").
     static CString GroupKeyAt(int index);
 
@@ -74,28 +72,3 @@ public:
 private:
     CProfileSnapshot m_file;
 };
-
-// Inline, so that the thousands of words of a batch make no call each. One bit for every byte
-// value met, capitals and small letters alike: the letters, which words are made of, in a word
-// of their own.
-inline bool CWordDictionary::HasRepeatedLetter(std::string_view word)
-{
-    std::uint32_t letters = 0;
-    std::uint64_t others[4] = {};
-    for (const char ch : word) {
-        const unsigned letter = (static_cast<unsigned char>(ch) | 0x20u) - 'a';
-        if (letter < 26) {
-            const std::uint32_t bit = std::uint32_t(1) << letter;
-            if (letters & bit)
-                return true;
-            letters |= bit;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(ch);
-        const std::uint64_t bit = std::uint64_t(1) << (byte % 64);
-        if (others[byte / 64] & bit)
-            return true;
-        others[byte / 64] |= bit;
-    }
-    return false;
-}

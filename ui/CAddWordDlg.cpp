@@ -2,6 +2,7 @@
 
 #include "CGameState.h"
 #include "CWordDictionary.h"
+#include "CWordRule.h"
 #include "DataExchange.h"
 #include "SaveFailureMessage.h"
 #include "resource.h"
@@ -36,13 +37,11 @@ bool CAddWordDlg::ConfirmAdding()
 void CAddWordDlg::OnAdd()
 {
     UpdateData(TRUE);
-    if (m_word.GetLength() < CGameState::MIN_SECRET_LENGTH) {
-        FocusDlgItem(IDC_NEW_WORD);
-        return;
-    }
     // Only A-Z and a-z count: the word groups and the guess comparison know no other letters.
-    if (!m_word.IsAllLetters()) {
-        MessageBox("Please Enter Alphabets only.", "Error", MB_OK | MB_ICONERROR);
+    const CWordRule::Fault fault = CWordRule::FaultOf(m_word.str());
+    if (fault == CWordRule::Fault::NotLetters)
+        MessageBox(CWordRule::Explain(fault).c_str(), "Error", MB_OK | MB_ICONERROR);
+    if (fault != CWordRule::Fault::None) {
         FocusDlgItem(IDC_NEW_WORD);
         return;
     }

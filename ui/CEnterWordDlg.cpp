@@ -1,6 +1,7 @@
 #include "CEnterWordDlg.h"
 
 #include "CGameState.h"
+#include "CWordRule.h"
 #include "DataExchange.h"
 #include "resource.h"
 
@@ -23,12 +24,10 @@ BOOL CEnterWordDlg::OnInitDialog()
 void CEnterWordDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (m_word.GetLength() < CGameState::MIN_SECRET_LENGTH) {
-        FocusDlgItem(IDC_SECRET_WORD);
-        return;
-    }
-    if (!m_word.IsAllLetters()) {
-        MessageBoxA("Please Enter Alphabets only.", "Error", MB_ICONERROR | MB_OK);
+    const CWordRule::Fault fault = CWordRule::FaultOf(m_word.str());
+    if (fault == CWordRule::Fault::NotLetters)
+        MessageBoxA(CWordRule::Explain(fault).c_str(), "Error", MB_ICONERROR | MB_OK);
+    if (fault != CWordRule::Fault::None) {
         FocusDlgItem(IDC_SECRET_WORD);
         return;
     }

@@ -174,7 +174,7 @@ TEST_F(AddWordsTest, ABatchOfThousandsFilesEveryWordInOrder)
     std::vector<CString> expected = {"cat"};
     std::vector<CString> repeating;
     for (const CString& word : words)
-        (CWordDictionary::HasRepeatedLetter(word) ? repeating : expected).push_back(word);
+        (CWordRule::HasRepeatedLetter(word.str()) ? repeating : expected).push_back(word);
     expected.insert(expected.end(), repeating.begin(), repeating.end());
     EXPECT_EQ(m_dictionary.ListWords(), expected);
     EXPECT_EQ(m_dictionary.GetCount("Word40") + m_dictionary.GetCount("Word41"), static_cast<int>(words.size()));

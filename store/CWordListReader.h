@@ -13,8 +13,8 @@ public:
     // handed on cut to this length, with cut set: no word comes near it.
     static constexpr std::size_t MAX_LINE = 64;
     using LineHandler = std::function<void(std::string_view line, bool cut)>;
-    // Bytes read so far.
-    using ProgressHandler = std::function<void(std::uint64_t done)>;
+    // Bytes read so far; answering false stops the reading there.
+    using ProgressHandler = std::function<bool(std::uint64_t done)>;
 
     // name "-" reads standardInput, a descriptor the reader does not close.
     CWordListReader(std::string name, int standardInput = 0);
@@ -23,7 +23,8 @@ public:
     std::string DisplayName() const;
     // The file's size when it is a regular file, else 0.
     std::uint64_t Size() const;
-    // Hands on every line; false, with Error() set, when the list cannot be read or is no text.
+    // Hands on every line, or those up to where the progress handler stopped it; false, with
+    // Error() set, when the list cannot be read or is no text.
     bool Read(const LineHandler& onLine, const ProgressHandler& onProgress);
     const std::string& Error() const { return m_error; }
 

@@ -102,8 +102,8 @@ bool CWordListReader::ReadFrom(int fd, const LineHandler& onLine, const Progress
             at = newline ? newline + 1 : end;
         }
         done += static_cast<std::uint64_t>(got);
-        if (onProgress)
-            onProgress(done);
+        if (onProgress && !onProgress(done))
+            return true;
     }
     if (!line.empty() || cut)
         handOn();

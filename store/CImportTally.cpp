@@ -1,6 +1,5 @@
 #include "CImportTally.h"
 
-#include "CGameState.h"
 #include "CWordRule.h"
 
 #include <algorithm>
@@ -109,7 +108,7 @@ void CImportTally::Expect(std::uint64_t bytes)
     // No list holds more words than its bytes allow, a word of three letters and its line end a
     // line. Beyond a million words the tally grows as it goes, so that a huge file that holds
     // few words costs no memory for nothing.
-    constexpr std::uint64_t kShortestLine = CGameState::MIN_SECRET_LENGTH + 1;
+    constexpr std::uint64_t kShortestLine = CWordRule::MIN_LENGTH + 1;
     const std::size_t lines = static_cast<std::size_t>(std::min(bytes / kShortestLine, kMostExpected));
     m_candidates.reserve(lines);
     m_expectedBytes = bytes;
