@@ -103,8 +103,12 @@ void ModalAnswerer::Poll()
         m_waitedTicks = 0;
         return;
     }
+    // Keys go to the window that has the focus: a window shown but not yet active would get
+    // them before its controls can take them.
     QString mismatch;
-    if (m_steps.empty() || !Matches(m_steps.front(), top, mismatch)) {
+    if (!top->isActiveWindow())
+        mismatch = QStringLiteral("not active");
+    if (!mismatch.isEmpty() || m_steps.empty() || !Matches(m_steps.front(), top, mismatch)) {
         if (++m_waitedTicks < m_timeoutTicks)
             return;
         GiveUp(m_steps.empty() ? QStringLiteral("an unexpected window %1 stayed open").arg(Describe(top))
