@@ -67,7 +67,10 @@ public:
             palette.setColor(QPalette::Base, palette.color(QPalette::Window));
             edit->setPalette(palette);
         }
-        edit->setFocusPolicy(Qt::StrongFocus);
+        // A read-only field that is no tab stop only shows a value (the score box): a click on it
+        // leaves the keys where they were.
+        const bool showsOnly = (item.style & ES_READONLY) && !(item.style & WS_TABSTOP);
+        edit->setFocusPolicy(showsOnly ? Qt::NoFocus : Qt::StrongFocus);
         return edit;
     }
 

@@ -7,10 +7,12 @@
 #include "RowName.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,6 +151,29 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Choose Difficulty Level"}),
     RowName());
+
+// Only a button takes the keys with a click: after a click on the score box, a label or the
+// board, what the player types is the next guess.
+TEST_F(KeyboardTest, AClickOnTheWindowOutsideAButtonLeavesTheKeysWithTheGuess)
+{
+    PlayAgainst("Cat", [this](QWidget* window) {
+        QWidget* const score = window->findChild<QWidget*>(QString::number(IDC_SCORE));
+        QWidget* const status = window->findChild<QLabel*>(QStringLiteral("static"));
+        QWidget* const board = window->findChild<QWidget*>(QStringLiteral("ClientArea"));
+        ASSERT_TRUE(score && status && board);
+        const std::pair<const char*, QWidget*> clicked[] = {{"the score box", score},
+                                                            {"a label", status},
+                                                            {"the board", board},
+                                                            {"the score box again", score}};
+        for (const auto& [what, widget] : clicked) {
+            SCOPED_TRACE(what);
+            PlayerKeys::Click(window, widget, widget->rect().center());
+            ExpectGuessJudged(window);
+        }
+        PlayerKeys::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
 
 TEST_F(KeyboardTest, TheMenusKeepTheirItemsAndShowTheShortcutsBesideThem)
 {
