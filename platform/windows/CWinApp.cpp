@@ -5,8 +5,11 @@
 #include "MessageBoxes.h"
 #include "PictureImages.h"
 #include "QtText.h"
+#include "WindowingStart.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace {
 
@@ -84,7 +87,9 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
-    QApplication application(argc, argv);
+    const VERSIONRESOURCE* version = CResourceTable::FindVersion();
+    const std::unique_ptr<QApplication> application =
+        WindowingStart::Open(argc, argv, version ? version->executable : app->m_strAppName.c_str());
     AfxSetDesktopIdentity();
     // A dialog program does its whole work inside InitInstance and gives FALSE.
     if (app->InitInstance())

@@ -78,6 +78,25 @@ command-line)
     grep -q "^Usage: lexigrid" "$stage.err" || fail "an unknown option does not show the usage"
     rm -f "$stage.out" "$stage.err"
     ;;
+no-display)
+    # Without a display the game says so in one line and ends with 1, whether no display is named
+    # or the one named cannot be reached. Its files are its own: the steps run side by side.
+    out=$stage.no-display.out err=$stage.no-display.err
+    for display in "" ":424242"; do
+        if [ -z "$display" ]; then
+            said="lexigrid: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+        else
+            said="lexigrid: cannot open a window on the display $display"
+        fi
+        status=0
+        env -u DISPLAY -u WAYLAND_DISPLAY ${display:+DISPLAY=$display} QT_QPA_PLATFORM=xcb "$program" \
+            >"$out" 2>"$err" || status=$?
+        [ "$status" -eq 1 ] || fail "with DISPLAY=$display the game exited with $status"
+        [ ! -s "$out" ] || fail "with DISPLAY=$display the game printed on the standard output"
+        [ "$(cat "$err")" = "$said" ] || fail "with DISPLAY=$display the game printed: $(cat "$err")"
+    done
+    rm -f "$out" "$err"
+    ;;
 package-version)
     changelog=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
     [ "$changelog" = "$version" ] || fail "debian/changelog is at $changelog, the project at $version"
