@@ -1,6 +1,8 @@
 #include "CWordsTool.h"
 
 #include "CAtomicFileWriter.h"
+#include "CProfileLocation.h"
+#include "CProfileSnapshot.h"
 #include "CProgressBar.h"
 #include "CSecretPicker.h"
 #include "CWordDictionary.h"
@@ -156,6 +158,15 @@ int CWordsTool::Fail(const std::string& name, const std::string& reason)
     return FAILED;
 }
 
+// A listing of part of the dictionary, or of none of it, would pass for the whole.
+int CWordsTool::CheckReadable()
+{
+    const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
+    if (file.ReadFailure().empty())
+        return DONE;
+    return Fail(file.Path(), "cannot read the dictionary: " + file.ReadFailure());
+}
+
 int CWordsTool::WriteFailed(const CWriteResult& result)
 {
     return Fail(result.path, "cannot write the dictionary: " + result.reason);
@@ -168,6 +179,11 @@ void CWordsTool::PrintHelp()
 
 int CWordsTool::Import(const Options& options)
 {
+    // A dry run counts against what is stored, which a dictionary read in part would belie.
+    if (options.dryRun) {
+        if (const int status = CheckReadable(); status != DONE)
+            return status;
+    }
     const bool systemList = options.operands.empty();
     CWordImport import(systemList ? std::vector<std::string> {m_console.systemWordList} : options.operands,
                        options.keepCapitals, m_console.standardInput);
@@ -204,6 +220,8 @@ int CWordsTool::List(const Options& options)
         if (groups.empty())
             return UsageError("no group '" + options.operands.front() + "': name Word3, Word40 ... Word71 or a length from 3 to 7");
     }
+    if (const int status = CheckReadable(); status != DONE)
+        return status;
     std::vector<CString> words;
     for (CString& word : CWordDictionary().ListWords()) {
         if (groups.count(CWordRule::GroupOf(word.str())))
@@ -277,6 +295,8 @@ int CWordsTool::Export(const Options& options)
 {
     if (options.operands.size() > 1)
         return UsageError("export takes at most one file");
+    if (const int status = CheckReadable(); status != DONE)
+        return status;
     const std::vector<CString> words = CWordDictionary().ListWords();
     const bool toFile = !options.operands.empty() && options.operands.front() != "-";
     if (toFile) {
@@ -303,6 +323,8 @@ int CWordsTool::Stats(const Options& options)
 {
     if (!options.operands.empty())
         return UsageError("stats takes no argument");
+    if (const int status = CheckReadable(); status != DONE)
+        return status;
     const CWordDictionary dictionary;
     int total = 0;
     m_console.out << "Group     Words  Letters\n";

@@ -49,6 +49,9 @@ private:
     // One line on standard error: the program, what it is about, and what happened.
     void Complain(const std::string& subject, const std::string& text);
     int Fail(const std::string& name, const std::string& reason);
+    // DONE when the dictionary was read whole or is missing; FAILED, with the file and the
+    // reason, when it could not be (larger than the read limit, a loop of links, unreadable).
+    int CheckReadable();
     int WriteFailed(const CWriteResult& result);
     void PrintHelp();
 

@@ -1,8 +1,14 @@
 // list, add, remove, export, stats and the command line itself.
 
 #include "CAtomicFileWriter.h"
+#include "CProfileCache.h"
 #include "RowName.h"
 #include "WordsToolFixture.h"
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -228,3 +234,58 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow {"a_word_after_the_options_end", {"remove", "--", "--cat"}, 1, "",
                         "lexigrid-words: --cat: not in the dictionary"}),
     RowName());
+
+// A listing of a dictionary that cannot be read whole would show part of it, or nothing, as if it
+// were the whole: the commands that report what is stored name the file and the reason instead.
+TEST_F(WordCommandsTest, ADictionaryThatCannotBeReadIsNamedWithTheReason)
+{
+    const std::filesystem::path file = m_home.DictionaryPath();
+    const std::string list = WordList("words.txt", "plum\n").string();
+    std::string large = "[Number]\nWORD3=1\n[Word]\nWORD31=cat\n";
+    while (large.size() <= CProfileCache::MAX_FILE_BYTES)
+        large += "; " + std::string(1000, '-') + "\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"larger than the read limit", [&] { WriteBytes(file, large); }, CProfileCache::TooLargeReason()},
+        {"a loop of links",
+         [&] {
+             std::filesystem::create_directories(file.parent_path());
+             std::filesystem::create_symlink(file.string() + ".other", file);
+             std::filesystem::create_symlink(file, file.string() + ".other");
+         },
+         std::strerror(ELOOP)},
+        {"a folder", [&] { std::filesystem::create_directories(file); }, "The file is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
+                 {"stats"}, {"list"}, {"list", "3"}, {"export"}, {"--dry-run", "import", list}}) {
+            const ToolRun run = Run(args);
+            EXPECT_EQ(run.status, CWordsTool::FAILED) << c.what << ", " << args.front();
+            EXPECT_EQ(run.err, "lexigrid-words: " + file.string() + ": cannot read the dictionary: " + c.reason + "\n")
+                << c.what << ", " << args.front();
+            EXPECT_EQ(run.out, "") << c.what << ", " << args.front();
+        }
+        std::filesystem::remove_all(file.parent_path());
+    }
+}
+
+// Root reads a file whatever its mode.
+TEST_F(WordCommandsTest, ADictionaryWithoutReadPermissionIsNamedWithTheReason)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    Store({"cat"});
+    chmod(m_home.DictionaryPath().c_str(), 0);
+
+    const ToolRun run = Run({"stats"});
+
+    EXPECT_EQ(run.status, CWordsTool::FAILED);
+    EXPECT_EQ(run.err, "lexigrid-words: " + m_home.DictionaryPath().string() + ": cannot read the dictionary: "
+                  + std::strerror(EACCES) + "\n");
+    EXPECT_EQ(run.out, "");
+}
