@@ -21,6 +21,7 @@ const std::vector<DIALOGRESOURCE>& Dialogs()
 #include "Dialog135.inc"
 #include "Dialog136.inc"
 #include "Dialog137.inc"
+#include "Dialog140.inc"
     };
     return dialogs;
 }

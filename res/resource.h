@@ -12,6 +12,7 @@
 #define IDD_ADD_WORD 135
 #define IDD_ENTER_WORD 136
 #define IDD_DELETE_WORD 137
+#define IDD_STATISTICS 140
 #define IDR_MENU 129
 #define IDS_ABOUTBOX 101
 // The message that a change could not be saved, and what the change was.
@@ -21,6 +22,8 @@
 #define IDS_UNSAVED_HIGH_SCORE 204
 #define IDS_UNSAVED_SCORE_RESET 205
 #define IDS_UNSAVED_LEVEL 206
+#define IDS_UNSAVED_STATISTICS 210
+#define IDS_UNSAVED_STATISTICS_RESET 211
 // The board as a screen reader speaks it.
 #define IDS_BOARD 301
 #define IDS_BOARD_ROW 302
@@ -30,6 +33,13 @@
 #define IDS_BOARD_PLAYING 306
 #define IDS_BOARD_WON 307
 #define IDS_BOARD_LOST 308
+// The Statistics dialog: its list of levels and the question before a reset.
+#define IDS_STATISTICS_LEVEL 401
+#define IDS_STATISTICS_ALL_LEVELS 402
+#define IDS_STATISTICS_PERCENT 403
+#define IDS_STATISTICS_RESET_CAPTION 404
+#define IDS_STATISTICS_RESET_LEVEL 405
+#define IDS_STATISTICS_RESET_ALL 406
 #define IDR_MAINFRAME 128
 #define IDB_LEXIGRID 139
 
@@ -52,6 +62,23 @@
 #define IDC_SECRET_WORD 1016
 #define IDC_ADD_WORD 1014
 #define IDC_NEW_WORD 1015
+#define IDC_STATISTICS_LEVEL 1040
+#define IDC_STATISTICS_PLAYED 1041
+#define IDC_STATISTICS_WON 1042
+#define IDC_STATISTICS_PERCENT 1043
+#define IDC_STATISTICS_STREAK 1044
+#define IDC_STATISTICS_BEST 1045
+// The wins that took 1 to 9 guesses: IDC_STATISTICS_WINS1 + n - 1.
+#define IDC_STATISTICS_WINS1 1046
+#define IDC_STATISTICS_WINS2 1047
+#define IDC_STATISTICS_WINS3 1048
+#define IDC_STATISTICS_WINS4 1049
+#define IDC_STATISTICS_WINS5 1050
+#define IDC_STATISTICS_WINS6 1051
+#define IDC_STATISTICS_WINS7 1052
+#define IDC_STATISTICS_WINS8 1053
+#define IDC_STATISTICS_WINS9 1054
+#define IDC_STATISTICS_RESET 1055
 
 // Commands of menu 129.
 #define ID_GAME_NEW 32771
@@ -64,6 +91,7 @@
 #define ID_HELP_RULES 32783
 #define ID_DICTIONARY_ADDWORD 32784
 #define ID_DICTIONARY_DELETEWORD 32785
+#define ID_GAME_STATISTICS 32790
 
 // The item that the main window appends to its system menu.
 #define ID_SYSMENU_ABOUT 0x0010

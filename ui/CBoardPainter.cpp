@@ -28,20 +28,19 @@ constexpr int kFrameWidth = 3;
 constexpr int kBarWidth = 7;
 // Two pixels of outline on each side; between two bars the one-pixel gap turns dark.
 constexpr int kBarOutlineWidth = kBarWidth + 4;
-constexpr COLORREF kOutlineColour = RGB(0, 0, 0);
 
 } // namespace
 
 CBoardPainter::CBoardPainter(CDC& dc, Contrast contrast)
     : m_dc(dc),
-      m_framePen(PS_SOLID, kFrameWidth, RGB(0, 0, 0)),
+      m_framePen(PS_SOLID, kFrameWidth, LINE_COLOUR),
       m_boardBrush(BOARD_COLOUR),
-      m_gridPen(PS_SOLID, 1, RGB(0, 0, 0)),
-      m_redBarPen(PS_SOLID, kBarWidth, RGB(255, 0, 0)),
-      m_whiteBarPen(PS_SOLID, kBarWidth, RGB(255, 255, 255)),
+      m_gridPen(PS_SOLID, 1, LINE_COLOUR),
+      m_redBarPen(PS_SOLID, kBarWidth, RED_BAR_COLOUR),
+      m_whiteBarPen(PS_SOLID, kBarWidth, WHITE_BAR_COLOUR),
       m_outlined(contrast == Contrast::High),
-      m_barOutlinePen(PS_SOLID, kBarOutlineWidth, kOutlineColour),
-      m_letterOutlinePen(PS_SOLID, 1, kOutlineColour)
+      m_barOutlinePen(PS_SOLID, kBarOutlineWidth, LINE_COLOUR),
+      m_letterOutlinePen(PS_SOLID, 1, LINE_COLOUR)
 {
 }
 

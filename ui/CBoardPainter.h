@@ -15,6 +15,9 @@ class CDC;
 class CBoardPainter {
 public:
     static constexpr COLORREF BOARD_COLOUR = RGB(0, 220, 220);
+    static constexpr COLORREF WHITE_BAR_COLOUR = RGB(255, 255, 255);
+    static constexpr COLORREF RED_BAR_COLOUR = RGB(255, 0, 0);
+    static constexpr COLORREF LINE_COLOUR = RGB(0, 0, 0); // the frame, the grid and the outlines
     static constexpr int COLUMNS = 7;
 
     enum class Contrast { Standard, High };

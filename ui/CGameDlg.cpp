@@ -12,11 +12,14 @@
 #include "CHighScoreDlg.h"
 #include "CHighScoreTable.h"
 #include "CLevelDlg.h"
+#include "CLevelStatistics.h"
 #include "CMenu.h"
 #include "CPaintDC.h"
 #include "CResourceTable.h"
 #include "CRulesDlg.h"
 #include "CSecretPicker.h"
+#include "CStatisticsDlg.h"
+#include "CStatisticsTable.h"
 #include "CWinApp.h"
 #include "DataExchange.h"
 #include "DisplaySetting.h"
@@ -60,6 +63,7 @@ const MessageMap& CGameDlg::GetMessageMap() const
         MapNotification(EN_UPDATE, IDC_GUESS, &CGameDlg::OnUpdateGuess),
         MapCommand(ID_DICTIONARY_ADDWORD, &CGameDlg::OnAddWord),
         MapCommand(ID_DICTIONARY_DELETEWORD, &CGameDlg::OnDeleteWord),
+        MapCommand(ID_GAME_STATISTICS, &CGameDlg::OnStatistics),
     };
     return map;
 }
@@ -124,6 +128,7 @@ void CGameDlg::OnNew()
         m_game.m_inProgress = FALSE;
     }
     if (m_game.Start(ChooseSecretWord())) {
+        m_playedLevel = m_game.m_level;
         m_guess.Empty();
         m_scoreShown = 0.0f;
         UpdateData(FALSE);
@@ -305,6 +310,7 @@ void CGameDlg::ShowFinalScore()
 
 void CGameDlg::EndGame()
 {
+    RecordStatistics();
     RecordHighScore();
     OnBestScores();
 }
@@ -353,9 +359,28 @@ void CGameDlg::RecordHighScore()
         ShowSaveFailure(*this, IDS_UNSAVED_HIGH_SCORE, written);
 }
 
+void CGameDlg::RecordStatistics()
+{
+    CStatisticsTable table;
+    const CWriteResult written = table.Update(m_playedLevel, [this](LEVELSTATISTICS& figures) {
+        CLevelStatistics statistics(figures);
+        statistics.RecordEnd(m_game);
+        figures = statistics.m_figures;
+    });
+    if (!written)
+        ShowSaveFailure(*this, IDS_UNSAVED_STATISTICS, written);
+}
+
 void CGameDlg::OnBestScores()
 {
     CBestScoresDlg dlg;
+    dlg.DoModal();
+}
+
+void CGameDlg::OnStatistics()
+{
+    CStatisticsDlg dlg;
+    dlg.m_level = m_game.m_level;
     dlg.DoModal();
 }
 

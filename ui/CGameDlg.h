@@ -31,6 +31,7 @@ protected:
     void OnNew();
     void OnCheckAlphabet();
     void OnBestScores();
+    void OnStatistics();
     void OnDifficultyLevel();
     void OnNoOfAlphabets();
     void OnExit();
@@ -41,6 +42,8 @@ protected:
     void OnDeleteWord();
     // Offers the score of the game just ended to the table of the best scores.
     void RecordHighScore();
+    // Counts the game just ended in the statistics of the level it was played at.
+    void RecordStatistics();
 
 private:
     void AppendAboutToSystemMenu();
@@ -62,4 +65,7 @@ private:
     void EndGame();
 
     bool m_highContrast = false; // read once at start: the board keeps one look for the whole run
+    // The level the game on the board was started at: a level chosen during a game counts from
+    // the next one.
+    int m_playedLevel = LOWEST_LEVEL;
 };

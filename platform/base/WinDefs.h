@@ -23,6 +23,7 @@ struct RECT {
     int right;
     int bottom;
 };
+typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
 
 struct POINT {
@@ -132,6 +133,7 @@ constexpr LRESULT CB_ERR = -1;
 
 // Notification codes of WM_COMMAND.
 constexpr UINT BN_CLICKED = 0;
+constexpr UINT CBN_SELCHANGE = 1;
 constexpr UINT EN_CHANGE = 0x0300;
 constexpr UINT EN_UPDATE = 0x0400;
 

@@ -108,6 +108,13 @@ public:
         }
     }
 
+    // The player's choice only: a selection the program makes sends nothing.
+    void Connect(QWidget& widget, const std::function<void(UINT)>& notify) const override
+    {
+        auto& combo = static_cast<QComboBox&>(widget);
+        QObject::connect(&combo, &QComboBox::activated, &combo, [notify] { notify(CBN_SELCHANGE); });
+    }
+
     QRect Geometry(const DLGITEMRESOURCE& item, const QWidget& widget, const DialogMetrics& metrics) const override
     {
         // The template's height includes the drop-down list; the closed box is one line.

@@ -4,6 +4,7 @@
 #include "CWinApp.h"
 #include "CWndPrivate.h"
 #include "ClientArea.h"
+#include "DialogMetrics.h"
 #include "ExpectFound.h"
 #include "WindowPlacement.h"
 
@@ -212,4 +213,14 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+void CDialog::MapDialogRect(LPRECT rect) const
+{
+    const DIALOGRESOURCE* resource = CResourceTable::FindDialog(m_nIDTemplate);
+    const DialogMetrics metrics(resource ? resource->pointSize : DialogMetrics::kDialogPointSize);
+    rect->left = metrics.X(rect->left);
+    rect->top = metrics.Y(rect->top);
+    rect->right = metrics.X(rect->right);
+    rect->bottom = metrics.Y(rect->bottom);
 }

@@ -20,6 +20,9 @@ public:
     // Sends WM_NEXTDLGCTL for the control with this id, as a dialog does to give the focus back
     // to a field whose input it refused.
     void FocusDlgItem(int id);
+    // A rectangle in the template's dialog units becomes one in the client area's pixels, as the
+    // controls are placed: for a dialog that paints between them.
+    void MapDialogRect(LPRECT rect) const;
 
 protected:
     virtual BOOL OnInitDialog();

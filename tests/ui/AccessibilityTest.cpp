@@ -14,6 +14,8 @@
 #include "CLevelDlg.h"
 #include "CResourceTable.h"
 #include "CRulesDlg.h"
+#include "CStatisticsDlg.h"
+#include "FileBytes.h"
 #include "CWnd.h"
 #include "ModalAnswerer.h"
 #include "StaticText.h"
@@ -119,6 +121,19 @@ const Reading kReadings[] = {
      "Select the word you want to delete from the dictionary and strike the 'Delete' button to delete."},
     {IDD_DELETE_WORD, CONTROL, IDC_DELETE_WORD, nullptr, QAccessible::Button, "Delete", nullptr},
     {IDD_DELETE_WORD, CONTROL, IDCANCEL, nullptr, QAccessible::Button, "Exit", nullptr},
+
+    // The figures and the distribution read as two tables; a bar reads as its count.
+    {IDD_STATISTICS, WINDOW, 0, nullptr, QAccessible::Dialog, "Statistics", nullptr},
+    // A drop-down list reads its choice, its label by the relation.
+    {IDD_STATISTICS, CONTROL, IDC_STATISTICS_LEVEL, nullptr, QAccessible::ComboBox, "Level 0", "Level:"},
+    {IDD_STATISTICS, CONTROL, IDOK, nullptr, QAccessible::Button, "OK", nullptr},
+    {IDD_STATISTICS, CONTROL, IDC_STATISTICS_RESET, nullptr, QAccessible::Button, "Reset", nullptr},
+    {IDD_STATISTICS, TEXT, 0, "Played", QAccessible::ColumnHeader, "Played", nullptr},
+    {IDD_STATISTICS, TEXT, 0, "Current\nstreak", QAccessible::ColumnHeader, "Current streak", nullptr},
+    {IDD_STATISTICS, TEXT, 0, "Wins", QAccessible::ColumnHeader, "Wins", nullptr},
+    {IDD_STATISTICS, TEXT, 0, "Guess distribution", QAccessible::StaticText, "Guess distribution", nullptr},
+    {IDD_STATISTICS, CONTROL, IDC_STATISTICS_PERCENT, nullptr, QAccessible::Cell, "0%", nullptr},
+    {IDD_STATISTICS, CONTROL, IDC_STATISTICS_WINS9, nullptr, QAccessible::Cell, "0", nullptr},
 
     {IDD_ABOUTBOX, WINDOW, 0, nullptr, QAccessible::Dialog, "About Lexigrid", nullptr},
     {IDD_ABOUTBOX, CONTROL, IDOK, nullptr, QAccessible::Button, "OK", nullptr},
@@ -267,6 +282,7 @@ protected:
         case IDD_DELETE_WORD: CDeleteWordDlg().DoModal(); break;
         case IDD_ABOUTBOX: CAboutDlg().DoModal(); break;
         case IDD_RULES: CRulesDlg().DoModal(); break;
+        case IDD_STATISTICS: CStatisticsDlg().DoModal(); break;
         default: ADD_FAILURE() << "no way to open dialog " << dialog;
         }
     }
@@ -299,6 +315,7 @@ TEST_F(AccessibilityTest, TheControlWithTheFocusIsReportedFocusedWhenItsWindowOp
         {IDD_DELETE_WORD, IDC_DELETE_WORD},
         {IDD_ABOUTBOX, IDOK},
         {IDD_RULES, IDOK},
+        {IDD_STATISTICS, IDC_STATISTICS_LEVEL},
     };
     for (const auto& [dialog, id] : focused) {
         Open(dialog, [dialog = dialog, id = id](QWidget* window) {
@@ -396,6 +413,59 @@ TEST_F(BestScoresTableTest, ResetScoresReadsInTheCellsAtOnce)
         QTest::mouseClick(ModalAnswerer::Control<QPushButton>(window, IDC_RESET_SCORES), Qt::LeftButton);
         EXPECT_EQ(CellName(table, 0, 0), "Idiot");
         EXPECT_EQ(CellName(table, 0, 1), "-100");
+    });
+}
+
+class StatisticsTableTest : public BestScoresTableTest {
+protected:
+    static std::vector<QAccessibleTableInterface*> TablesOf(QWidget* window)
+    {
+        std::vector<QAccessibleInterface*> tree;
+        Walk(QAccessible::queryAccessibleInterface(window), tree);
+        std::vector<QAccessibleTableInterface*> tables;
+        for (QAccessibleInterface* iface : tree)
+            if (iface && iface->role() == QAccessible::Table)
+                tables.push_back(iface->tableInterface());
+        return tables;
+    }
+
+    static QString Reading(QAccessibleTableInterface* table)
+    {
+        QStringList reading;
+        QAccessibleInterface* iface = table->cellAt(0, 0)->parent();
+        for (int i = 0; i < iface->childCount(); ++i)
+            reading << NameOf(iface->child(i)).replace('\n', ' ');
+        return reading.join(", ");
+    }
+};
+
+TEST_F(StatisticsTableTest, TheFiguresAndTheBarsReadAsTablesUnderTheirHeadersAndFollowTheLevelChosen)
+{
+    WriteBytes(m_home.SettingsPath(), "[Statistics]\nLevel0=5,3,2,2,0,2,1,0,0,0,0,0,0\n");
+    Open(IDD_STATISTICS, [](QWidget* window) {
+        const std::vector<QAccessibleTableInterface*> tables = TablesOf(window);
+        ASSERT_EQ(tables.size(), 2u);
+        QAccessibleTableInterface* figures = tables[0];
+        QAccessibleTableInterface* bars = tables[1];
+        EXPECT_EQ(NameOf(figures->cellAt(0, 0)->parent()), "Figures");
+        EXPECT_EQ(NameOf(bars->cellAt(0, 0)->parent()), "Guess distribution");
+        ASSERT_EQ(figures->rowCount(), 1);
+        ASSERT_EQ(figures->columnCount(), 5);
+        EXPECT_EQ(Reading(figures), "Played, Won, Win %, Current streak, Best streak, Games, 5, 3, 60%, 2, 2");
+        ASSERT_EQ(bars->rowCount(), 9);
+        ASSERT_EQ(bars->columnCount(), 1);
+        EXPECT_EQ(Reading(bars), "Wins, 1 guess, 0, 2 guesses, 2, 3 guesses, 1, 4 guesses, 0, 5 guesses, 0, "
+                                 "6 guesses, 0, 7 guesses, 0, 8 guesses, 0, 9 guesses, 0");
+        QAccessibleTableCellInterface* cell = bars->cellAt(1, 0)->tableCellInterface();
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->rowHeaderCells().size(), 1);
+        EXPECT_EQ(NameOf(cell->rowHeaderCells().front()), "2 guesses");
+        ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+        EXPECT_EQ(NameOf(cell->columnHeaderCells().front()), "Wins");
+
+        ModalAnswerer::Press(window, Qt::Key_Down);
+        EXPECT_EQ(CellName(figures, 0, 0), "0");
+        EXPECT_EQ(CellName(bars, 1, 0), "0");
     });
 }
 

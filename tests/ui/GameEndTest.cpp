@@ -62,6 +62,8 @@ TEST_F(GameEndTest, AHighScoreThatCouldNotBeSavedIsReportedAndNotShownAmongTheBe
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
     ExpectWin("95.");
+    m_answers.MessageBox("Lexigrid", FullDisk::Message("The statistics of this game", m_home.SettingsPath()),
+                         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
     ExpectNameTyped("Ann");
     m_answers.MessageBox("Lexigrid", FullDisk::Message("Your high score", m_home.SettingsPath()),
                          QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
@@ -156,7 +158,8 @@ TEST_F(GameEndTest, AScoreThatDoesNotBeatTheThirdAsksNoNameAndLeavesTheTable)
     ExpectLoss("Red");
     ExpectBestScores([](QWidget* best) { ExpectTopRow(best, "Al      ", "120."); });
     RunProgram();
-    EXPECT_EQ(SettingsBytes(), before);
+    EXPECT_EQ(SettingsBytes(), before + "[Statistics]\nLevel9=1,0,0,0,0,0,0,0,0,0,0,0,0\n")
+        << "only the lost game is counted";
 }
 
 TEST_F(GameEndTest, ResetScoresFromTheMenuShowsTheDefaultsAtOnceWhileTheDialogStaysOpen)

@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChosenItem{"RulesByKeys", Pressing({Qt::ALT | Qt::Key_H, Qt::Key_R}), "Lexigrid: Rules"},
         ChosenItem{"AddWordByKeys", Pressing({Qt::ALT | Qt::Key_D, Qt::Key_A}), "Dictionary: Add Word"},
+        ChosenItem{"StatisticsByKeys", Pressing({Qt::ALT | Qt::Key_G, Qt::Key_S}), "Statistics"},
         ChosenItem{"ClueQuestionByKeys", Pressing({Qt::ALT | Qt::Key_C, Qt::Key_A}), "Confirm: Clue"},
         ChosenItem{"DifficultyLevelByMouse",
                    [](QWidget* w) {
@@ -184,7 +185,7 @@ TEST_F(KeyboardTest, TheMenusKeepTheirItemsAndShowTheShortcutsBesideThem)
                 items << (item->isSeparator()
                               ? QStringLiteral("-")
                               : item->text() + QLatin1Char(' ') + item->shortcut().toString(QKeySequence::NativeText));
-        EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Best Scores ", "-", "Difficulty &Level ", "-", "E&xit Ctrl+Q",
+        EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Best Scores ", "&Statistics ", "-", "Difficulty &Level ", "-", "E&xit Ctrl+Q",
                                       "No. of &Alphabets ", "&Check Alphabet ", "&Add Word ", "&Delete Word ",
                                       "&About ", "&Rules F1"}));
         PlayerKeys::Press(window, Qt::Key_G, Qt::AltModifier);
