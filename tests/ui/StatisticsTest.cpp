@@ -83,7 +83,7 @@ using StatisticsGameTest = PlayTestFixture;
 
 TEST_F(StatisticsGameTest, AWonAndALostGameAtLevelNineAreCountedAndShownFromTheGameMenu)
 {
-    PlayAgainst("Cat", [this](QWidget* window) {
+    PlayAgainst("Cat", [](QWidget* window) {
         Guess(window, "cat");
         EXPECT_EQ(StoredStatistics("Level9"), "1,1,1,1,1,0,0,0,0,0,0,0,0");
         ModalAnswerer::ChooseMenuItem(window, ID_GAME_NEW);
