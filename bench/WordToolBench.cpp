@@ -168,5 +168,5 @@ void BM_ImportAgain(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ImportSystemWordList)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportSystemWordList)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportAgain)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <iomanip>
 #include <numeric>
+#include <stdexcept>
 
 namespace {
 
-// How many acceptable words wait for the repeat check: a batch small enough to stay in the cache.
-constexpr std::size_t kWaitingWords = 256;
-// How much of the lists is read before their words per byte are taken as a guide.
-constexpr std::uint64_t kSampleBytes = 1 << 16;
 // The most words the tally makes room for ahead; beyond, it grows as it goes.
 constexpr std::uint64_t kMostExpected = 1 << 20;
 
@@ -71,37 +68,17 @@ std::string_view Trimmed(std::string_view line)
     return std::string_view(first, static_cast<std::size_t>(last - first));
 }
 
-// The candidates counted by length and repeated letter, the two things that make a group, and
-// put in their groups once counted.
-class ShapeCount {
-public:
-    void Add(std::uint64_t candidate)
-    {
-        ++m_counts[CSeenWords::TextOf(candidate).size()][CSeenWords::IsMarked(candidate) ? 1 : 0];
-    }
-
-    void IntoGroups(std::array<int, CWordDictionary::GROUP_COUNT>& added) const
-    {
-        added.fill(0);
-        for (std::size_t length = 0; length < m_counts.size(); ++length) {
-            for (const bool repeats : {false, true}) {
-                const int group = CWordRule::GroupOf(length, repeats);
-                if (group >= 0)
-                    added[static_cast<std::size_t>(group)] += m_counts[length][repeats ? 1 : 0];
-            }
-        }
-    }
-
-private:
-    std::array<std::array<int, 2>, CSeenWords::MAX_LENGTH + 1> m_counts {};
-};
-
 } // namespace
 
-CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals)
+CImportTally::Word::Word(std::string_view text)
 {
-    m_waiting.reserve(kWaitingWords);
+    if (text.size() >= m_bytes.size())
+        throw std::length_error("a candidate has at most seven letters");
+    std::copy(text.begin(), text.end(), m_bytes.begin());
+    m_bytes.back() = static_cast<char>(text.size());
 }
+
+CImportTally::CImportTally(bool keepCapitals) : m_keepCapitals(keepCapitals) {}
 
 void CImportTally::Expect(std::uint64_t bytes)
 {
@@ -109,21 +86,7 @@ void CImportTally::Expect(std::uint64_t bytes)
     // line. Beyond a million words the tally grows as it goes, so that a huge file that holds
     // few words costs no memory for nothing.
     constexpr std::uint64_t kShortestLine = CWordRule::MIN_LENGTH + 1;
-    const std::size_t lines = static_cast<std::size_t>(std::min(bytes / kShortestLine, kMostExpected));
-    m_candidates.reserve(lines);
-    m_expectedBytes = bytes;
-}
-
-void CImportTally::Progress(std::uint64_t bytes)
-{
-    if (m_sizedFromSample || bytes < kSampleBytes || bytes >= m_expectedBytes)
-        return;
-    m_sizedFromSample = true;
-    // Half of what the sample projects: lists sorted by length start with their densest part,
-    // and a table too small doubles only once more, while one too large costs pages for nothing.
-    const double met = static_cast<double>(m_seen.Size() + m_waiting.size());
-    const double projected = met * static_cast<double>(m_expectedBytes) / static_cast<double>(bytes) / 2;
-    m_seen.Reserve(static_cast<std::size_t>(std::min(projected, static_cast<double>(kMostExpected))));
+    m_candidates.reserve(static_cast<std::size_t>(std::min(bytes / kShortestLine, kMostExpected)));
 }
 
 void CImportTally::Offer(std::string_view line, bool cut)
@@ -144,53 +107,65 @@ void CImportTally::Offer(std::string_view line, bool cut)
         Count(Skip::Capitals);
         return;
     }
-    m_waiting.push_back(CSeenWords::Packed(word, verdict.repeatsALetter));
-    if (m_waiting.size() == kWaitingWords)
-        Settle();
+    m_candidates.emplace_back(word);
+    m_distinct = false;
 }
 
-void CImportTally::Settle()
+// The places of the words sorted by text, the earlier of equal words first: a sorted list
+// rather than a set, which for a million words would take several times their 8 MB.
+void CImportTally::DropRepeats()
 {
-    const std::size_t offered = m_waiting.size();
-    m_seen.KeepNew(m_waiting);
-    m_skipped[static_cast<std::size_t>(Skip::Repeated)] += static_cast<int>(offered - m_waiting.size());
-    m_candidates.insert(m_candidates.end(), m_waiting.begin(), m_waiting.end());
-    m_waiting.clear();
+    if (m_distinct)
+        return;
+    std::vector<std::uint32_t> byText(m_candidates.size());
+    std::iota(byText.begin(), byText.end(), 0u);
+    std::stable_sort(byText.begin(), byText.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return m_candidates[a] < m_candidates[b]; });
+    std::vector<bool> repeat(m_candidates.size(), false);
+    for (std::size_t at = 1; at < byText.size(); ++at)
+        repeat[byText[at]] = m_candidates[byText[at]] == m_candidates[byText[at - 1]];
+    byText = {};
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < m_candidates.size(); ++at) {
+        if (!repeat[at])
+            m_candidates[kept++] = m_candidates[at];
+    }
+    m_skipped[static_cast<std::size_t>(Skip::Repeated)] += static_cast<int>(m_candidates.size() - kept);
+    m_candidates.erase(m_candidates.begin() + static_cast<std::ptrdiff_t>(kept), m_candidates.end());
+    m_distinct = true;
 }
 
 std::size_t CImportTally::CandidateCount()
 {
-    Settle();
+    DropRepeats();
     return m_candidates.size();
 }
 
 void CImportTally::Filed(const std::vector<bool>& filed)
 {
-    Settle();
-    ShapeCount shapes;
+    DropRepeats();
+    m_added.fill(0);
     int stored = 0;
     for (std::size_t at = 0; at < m_candidates.size(); ++at) {
         if (at < filed.size() && filed[at])
-            shapes.Add(m_candidates[at]);
+            CountAdded(m_candidates[at].Text());
         else
             ++stored;
     }
-    shapes.IntoGroups(m_added);
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = stored;
 }
 
 void CImportTally::WouldFile(const std::unordered_set<std::string>& stored)
 {
-    Settle();
-    ShapeCount shapes;
+    DropRepeats();
+    m_added.fill(0);
     int storedAlready = 0;
-    for (const std::uint64_t& packed : m_candidates) {
-        if (stored.count(std::string(CSeenWords::TextOf(packed))))
+    for (const Word& word : m_candidates) {
+        if (stored.count(std::string(word.Text())))
             ++storedAlready;
         else
-            shapes.Add(packed);
+            CountAdded(word.Text());
     }
-    shapes.IntoGroups(m_added);
     m_skipped[static_cast<std::size_t>(Skip::Stored)] = storedAlready;
 }
 

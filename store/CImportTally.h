@@ -2,9 +2,9 @@
 // and a count of every line it passed over and why; afterwards, how many went to each group.
 #pragma once
 
-#include "CSeenWords.h"
 #include "CString.h"
 #include "CWordDictionary.h"
+#include "CWordRule.h"
 
 #include <array>
 #include <cstdint>
@@ -21,18 +21,15 @@ public:
 
     explicit CImportTally(bool keepCapitals);
 
-    // Makes room for the candidates of lists of this many bytes, so that their vector is never
-    // copied as it grows; only the pages the words fill are ever touched.
+    // Makes room for the words of lists of this many bytes, so that their list is not copied
+    // as it grows; only the pages the words fill are ever touched.
     void Expect(std::uint64_t bytes);
-    // How many bytes of the lists have been read so far; once a first sample has been read, the
-    // set of words seen is sized for what it projects over the whole.
-    void Progress(std::uint64_t bytes);
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
-    // The acceptable words so far, without repeats: how many, and the text of each, which lives
-    // as long as the tally and is not added to.
+    // The acceptable words so far, each once, in the order first met: how many, and the text of
+    // each, which lives as long as the tally and is offered no more lines.
     std::size_t CandidateCount();
-    std::string_view CandidateAt(std::size_t at) const { return CSeenWords::TextOf(m_candidates[at]); }
+    std::string_view CandidateAt(std::size_t at) const { return m_candidates[at].Text(); }
     // Takes note of the candidates that went into the dictionary, filed[i] for candidate i; the
     // others were stored already.
     void Filed(const std::vector<bool>& filed);
@@ -47,18 +44,27 @@ public:
     void Print(std::ostream& out, bool dryRun) const;
 
 private:
+    // A word of at most seven letters in eight bytes, its length in the last: a list of a
+    // million words takes 8 MB.
+    class Word {
+    public:
+        explicit Word(std::string_view text);
+        std::string_view Text() const { return std::string_view(m_bytes.data(), static_cast<std::size_t>(m_bytes.back())); }
+        bool operator<(const Word& other) const { return m_bytes < other.m_bytes; }
+        bool operator==(const Word& other) const { return m_bytes == other.m_bytes; }
+
+    private:
+        std::array<char, 8> m_bytes {};
+    };
+
     void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
-    // Takes the words waiting for the repeat check into the candidates, or counts them as repeats.
-    void Settle();
+    // Keeps the first of every word and counts the others as repeats.
+    void DropRepeats();
+    void CountAdded(std::string_view word) { ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(word))]; }
 
     bool m_keepCapitals;
-    std::uint64_t m_expectedBytes = 0;
-    bool m_sizedFromSample = false;
-    // Packed as the set of words seen packs them: eight bytes a word.
-    std::vector<std::uint64_t> m_candidates;
-    CSeenWords m_seen;
-    // Acceptable words, packed, not yet checked for repeats: the set looks through a batch at once.
-    std::vector<std::uint64_t> m_waiting;
+    std::vector<Word> m_candidates;
+    bool m_distinct = true; // no candidate repeats another
     std::array<int, CWordDictionary::GROUP_COUNT> m_added {};
     std::array<int, SKIP_KINDS> m_skipped {};
 };

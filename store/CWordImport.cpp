@@ -48,7 +48,6 @@ CWordImport::Outcome CWordImport::Read(const Progress& progress)
         const bool ok = reader.Read([this](std::string_view line, bool cut) { m_tally.Offer(line, cut); },
                                     [&](std::uint64_t done) {
                                         read = done;
-                                        m_tally.Progress(before + done);
                                         goOn = !progress || progress(before + done, total);
                                         return goOn;
                                     });

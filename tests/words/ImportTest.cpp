@@ -319,3 +319,16 @@ TEST_F(ImportTest, AFailedWriteIsNamedWithTheReasonAndLeavesTheOldFileWhole)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(DictionaryBytes(), before);
 }
+
+// A repeat is the same text byte for byte: the same letters in another case or order are words
+// of their own.
+TEST_F(ImportTest, ARepeatIsTheSameTextByteForByte)
+{
+    const std::string list = "cat\nCat\ntac\nact\ncat\nCAT\nact\nabcdefg\nabcdef\nabcdefg\n";
+    const ToolRun run = Run({"--keep-capitals", "import", WordList("words.txt", list).string()});
+
+    EXPECT_EQ(Group("Word3"), (std::vector<std::string> {"dog", "cat", "Cat", "tac", "act", "CAT"}));
+    EXPECT_EQ(Group("Word70"), (std::vector<std::string> {"abcdefg"}));
+    EXPECT_EQ(Group("Word60"), (std::vector<std::string> {"abcdef"}));
+    EXPECT_NE(run.out.find("        3  repeated in the input\n"), std::string::npos) << run.out;
+}
