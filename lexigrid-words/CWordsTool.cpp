@@ -56,11 +56,11 @@ bool IsOption(const std::string& arg)
     return arg.size() > 1 && arg[0] == '-';
 }
 
-std::string Folded(const std::string& text)
+std::string LowerCased(const std::string& text)
 {
-    std::string folded = text;
-    std::transform(folded.begin(), folded.end(), folded.begin(), CString::ToLower);
-    return folded;
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), CString::ToLower);
+    return lower;
 }
 
 // The Delete Word dialog's combo box sorts without regard to case and puts an entry after
@@ -84,7 +84,7 @@ std::set<int> GroupsNamedBy(const std::string& operand)
     for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group) {
         const std::string key = CWordDictionary::GroupKeyAt(group).str();
         const std::string length = key.substr(4, 1);
-        if (Folded(operand) == Folded(key) || operand == length)
+        if (LowerCased(operand) == LowerCased(key) || operand == length)
             groups.insert(group);
     }
     return groups;
