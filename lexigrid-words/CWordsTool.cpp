@@ -15,7 +15,6 @@
 #include <iomanip>
 #include <set>
 #include <unistd.h>
-#include <unordered_set>
 
 #ifndef LEXIGRID_VERSION
 #define LEXIGRID_VERSION "unknown"
@@ -233,42 +232,29 @@ int CWordsTool::List(const Options& options)
     return words.empty() ? NOTHING : DONE;
 }
 
-// The dictionary itself tells which words are stored: AddWords skips them, as FindSlot would
-// find them, in its one read of the file. Refusals are told in the order of the words.
+// The dictionary itself tells which words are stored or repeated: AddWords skips them, as
+// FindSlot would find them, in its one read of the file. Refusals are told in the order of the words.
 int CWordsTool::Add(const Options& options)
 {
     if (options.operands.empty())
         return UsageError("add needs a word");
-    const std::string present = "This word is already present in the dictionary.";
-    std::vector<std::string> refusals(options.operands.size());
     std::vector<CString> candidates;
-    std::unordered_set<std::string> offered;
-    for (std::size_t i = 0; i < options.operands.size(); ++i) {
-        const CString word(options.operands[i]);
-        const CWordRule::Fault fault = CWordRule::FaultOf(word.str());
-        if (fault != CWordRule::Fault::None)
-            refusals[i] = CWordRule::Explain(fault);
-        else if (!offered.insert(word.str()).second)
-            refusals[i] = present;
-        else
-            candidates.push_back(word);
+    for (const std::string& operand : options.operands) {
+        if (CWordRule::FaultOf(operand) == CWordRule::Fault::None)
+            candidates.emplace_back(operand);
     }
     std::vector<bool> added;
     if (const CWriteResult result = CWordDictionary().AddWords(candidates, &added); !result)
         return WriteFailed(result);
-    std::unordered_set<std::string> filed;
-    for (std::size_t at = 0; at < candidates.size(); ++at) {
-        if (added[at])
-            filed.insert(candidates[at].str());
-    }
     bool refused = false;
-    for (std::size_t i = 0; i < options.operands.size(); ++i) {
-        if (refusals[i].empty() && !filed.count(options.operands[i]))
-            refusals[i] = present;
-        if (!refusals[i].empty()) {
-            Complain(options.operands[i], refusals[i]);
-            refused = true;
-        }
+    std::size_t candidate = 0;
+    for (const std::string& operand : options.operands) {
+        const CWordRule::Fault fault = CWordRule::FaultOf(operand);
+        if (fault == CWordRule::Fault::None && added[candidate++])
+            continue;
+        Complain(operand, fault != CWordRule::Fault::None ? CWordRule::Explain(fault)
+                                                           : "This word is already present in the dictionary.");
+        refused = true;
     }
     return refused ? NOTHING : DONE;
 }
