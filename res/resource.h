@@ -33,6 +33,7 @@
 #define IDS_BOARD_PLAYING 306
 #define IDS_BOARD_WON 307
 #define IDS_BOARD_LOST 308
+#define IDS_GUESS_HELP 309
 // The Statistics dialog: its list of levels and the question before a reset.
 #define IDS_STATISTICS_LEVEL 401
 #define IDS_STATISTICS_ALL_LEVELS 402

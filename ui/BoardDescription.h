@@ -1,6 +1,7 @@
 // The board in words, for assistive technology: an item for every recorded row ("Guess 3: LEAP,
 // 1 white, 2 red"), the typing row while a game runs ("Typing: LE"), the score as the score box
-// shows it and where the game stands. Each item keeps its id while its text changes.
+// shows it and where the game stands; the newest row is read with the score. Each item keeps its
+// id while its text changes.
 #pragma once
 
 #include "AccessibleClient.h"
@@ -14,3 +15,5 @@ enum : UINT {
 };
 
 ACCESSIBLECLIENT DescribeBoard(const CGameState& game, const CString& typed, float scoreShown);
+// The score as a reader hears it ("Score: 4.5").
+CString DescribeScore(float scoreShown);

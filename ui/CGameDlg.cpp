@@ -26,10 +26,12 @@
 #include "GuessBars.h"
 #include "LevelSetting.h"
 #include "SaveFailureMessage.h"
+#include "ResourceText.h"
 #include "ScoreText.h"
 #include "resource.h"
 
 #include <cstdio>
+#include <string>
 
 CGameDlg::CGameDlg(CWnd* pParent) : CDialog(IDD_LEXIGRID_DIALOG, pParent), m_scoreShown(0.0f)
 {
@@ -71,6 +73,7 @@ const MessageMap& CGameDlg::GetMessageMap() const
 BOOL CGameDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    DescribeGuessField();
     AppendAboutToSystemMenu();
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -241,6 +244,15 @@ void CGameDlg::ShowScore()
     m_scoreShown = m_game.m_score;
     UpdateData(FALSE);
     NotifyAccessibleClient();
+    // After the board's news: a reader that moved to a new row hears that first.
+    DescribeGuessField();
+}
+
+void CGameDlg::DescribeGuessField()
+{
+    if (CWnd* guess = GetDlgItem(IDC_GUESS))
+        guess->SetAccessibleDescription(FormatResourceText(
+            IDS_GUESS_HELP, {CString(std::to_string(CGameState::MAX_SECRET_LENGTH)), DescribeScore(m_scoreShown)}));
 }
 
 BOOL CGameDlg::GetAccessibleClient(ACCESSIBLECLIENT& client) const

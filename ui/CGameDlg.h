@@ -58,6 +58,8 @@ private:
     // The typing row's letters from the guess field, which has just changed.
     void ReadGuessField();
     void ShowScore();
+    // How to play and the score, for a reader that stands on the hidden guess field.
+    void DescribeGuessField();
     void AcceptNextGuess();
     void AnnounceWin();
     void AnnounceLoss();

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMetaObject>
 #include <QVariant>
 
 #include <set>
@@ -17,13 +18,32 @@ namespace {
 
 const char* const kRoleProperty = "lexigridAccessibleRole";
 
-// The windows of dialogs: Qt sees plain widgets, which it would call fillers.
+// The window of a dialog: Qt sees a plain widget, which it would call a filler.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    // Down to the control that takes the keys: the widget with Qt's focus may only hold it for
+    // a hidden control.
+    QAccessibleInterface* focusChild() const override
+    {
+        QAccessibleInterface* focus = QAccessibleWidget::focusChild();
+        while (focus && focus->object() != object()) {
+            QAccessibleInterface* deeper = focus->focusChild();
+            if (!deeper || deeper == focus)
+                break;
+            focus = deeper;
+        }
+        return focus;
+    }
+};
+
 QAccessibleInterface* WindowFactory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     const QVariant role = object->property(kRoleProperty);
-    return role.isValid() ? new QAccessibleWidget(static_cast<QWidget*>(object), role.value<QAccessible::Role>())
+    return role.isValid() ? new WindowAccessible(static_cast<QWidget*>(object), role.value<QAccessible::Role>())
                           : nullptr;
 }
 
@@ -177,4 +197,19 @@ void DialogAccessibility::Describe(QWidget& window, QWidget& client, const DIALO
     describer.NameControls();
     if (extra)
         describer.NameUnlabelled(*extra);
+}
+
+void DialogAccessibility::AnnounceFocus(QWidget* control)
+{
+    // Qt tells of the widget that took its focus after that widget's focus event, which is
+    // where this runs: the control is told of after it, from the event loop.
+    QMetaObject::invokeMethod(
+        control,
+        [control] {
+            if (!control->hasFocus())
+                return;
+            QAccessibleEvent focused(control, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        },
+        Qt::QueuedConnection);
 }

@@ -19,6 +19,7 @@ struct ACCESSIBLEITEM {
     ACCESSIBLEROLE role;
     CString text;
     RECT bounds;         // where it is drawn, in client pixels; empty for the whole area
+    CString description; // what a reader adds when it stands on the item; may be empty
 };
 
 struct ACCESSIBLECLIENT {

@@ -178,11 +178,13 @@ CWnd* CWnd::SetFocus()
     ClientArea* client = dialog->m_private->client;
     if (!m_pParent) {
         dialog->m_logicalFocus = nullptr;
+        dialog->m_private->FollowLogicalFocus();
         if (client)
             client->setFocus(Qt::OtherFocusReason);
         return previous;
     }
     dialog->m_logicalFocus = this;
+    dialog->m_private->FollowLogicalFocus();
     QWidget* widget = m_private->widget;
     if (widget && !widget->isHidden() && widget->isEnabled())
         widget->setFocus(Qt::OtherFocusReason);
@@ -235,6 +237,12 @@ void CWnd::NotifyAccessibleClient()
 {
     if (ClientArea* client = m_private->client)
         ClientAreaAccessible::Announce(*client);
+}
+
+void CWnd::SetAccessibleDescription(const char* text)
+{
+    if (QWidget* widget = m_private->widget)
+        widget->setAccessibleDescription(ToQt(text));
 }
 
 void CWnd::ValidateClientArea()

@@ -75,6 +75,9 @@ public:
     // Tells assistive technology that what GetAccessibleClient gives may have changed; the
     // items that came, changed or went are announced, and the newest becomes the current one.
     void NotifyAccessibleClient();
+    // What assistive technology adds to a control's name, such as how to use it; a reader that
+    // stands on the control hears a change at once.
+    void SetAccessibleDescription(const char* text);
 
     // The template line of a control; nullptr for a window.
     const DLGITEMRESOURCE* GetTemplateItem() const { return m_item; }

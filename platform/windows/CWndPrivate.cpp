@@ -80,7 +80,25 @@ void CWndPrivate::FocusMovedTo(QWidget* focused)
     for (const auto& control : m_wnd.m_controls)
         if (WidgetOf(control.get()) == focused)
             m_wnd.m_logicalFocus = control.get();
+    FollowLogicalFocus();
     ShowAsDefault(DefaultButton(focused));
+}
+
+void CWndPrivate::FollowLogicalFocus()
+{
+    for (const auto& control : m_wnd.m_controls) {
+        QWidget* controlWidget = WidgetOf(control.get());
+        const bool standsIn = control.get() == m_wnd.m_logicalFocus && controlWidget && controlWidget->isHidden();
+        if (controlWidget && (standsIn || controlWidget->focusProxy()))
+            controlWidget->setFocusProxy(standsIn ? client : nullptr);
+    }
+}
+
+void CWndPrivate::ClientAreaFocused()
+{
+    // The keys go on to the hidden control that has the dialog's focus: a reader hears that one.
+    if (QWidget* focus = FocusWidget(); focus && focus->isHidden())
+        DialogAccessibility::AnnounceFocus(focus);
 }
 
 CWnd* CWndPrivate::DefaultButton(const QObject* focused) const

@@ -5,6 +5,8 @@
 #include "ClientArea.h"
 #include "ClientListAccessible.h"
 
+#include <QApplication>
+
 ClientAreaAccessible::ClientAreaAccessible(ClientArea* area)
     : QAccessibleWidget(area), m_list(new ClientListAccessible(*this))
 {
@@ -80,11 +82,22 @@ int ClientAreaAccessible::indexOfChild(const QAccessibleInterface* child) const
     return child == m_list ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
 }
 
-// While the area holds the keyboard, the list's current item is where the reader stands.
+// While the area holds the keyboard, the keys go on to the hidden control that has the window's
+// focus; without one, the list's current item is where the reader stands.
 QAccessibleInterface* ClientAreaAccessible::focusChild() const
 {
     if (!HasFocus())
         return QAccessibleWidget::focusChild();
+    CWnd* window = WindowOf(widget());
+    if (QWidget* control = window ? CWndPrivate::Of(*window).FocusWidget() : nullptr)
+        return QAccessible::queryAccessibleInterface(control);
     QAccessibleInterface* current = m_list->CurrentItem();
     return current ? current : m_list;
+}
+
+bool ClientAreaAccessible::IsInFront() const
+{
+    const QWidget* area = widget();
+    const QWidget* front = QApplication::activeModalWidget();
+    return area && (!front || front == area->window());
 }

@@ -23,9 +23,13 @@ QAccessibleInterface* ClientItemAccessible::parent() const
 QString ClientItemAccessible::text(QAccessible::Text t) const
 {
     ACCESSIBLEITEM item;
-    if (t != QAccessible::Name || !m_list.FindItem(m_id, item))
+    if (!m_list.FindItem(m_id, item))
         return QString();
-    return ToQt(item.text);
+    if (t == QAccessible::Name)
+        return ToQt(item.text);
+    if (t == QAccessible::Description)
+        return ToQt(item.description);
+    return QString();
 }
 
 QRect ClientItemAccessible::rect() const

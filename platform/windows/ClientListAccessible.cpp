@@ -10,7 +10,7 @@ ClientListAccessible::ClientListAccessible(ClientAreaAccessible& area) : m_area(
 {
     // What stands there when a reader first asks counts as said.
     for (const ACCESSIBLEITEM& item : Items())
-        m_announced[item.id] = item.text;
+        m_announced[item.id] = {item.text, item.description};
 }
 
 ClientListAccessible::~ClientListAccessible()
@@ -86,19 +86,25 @@ void ClientListAccessible::AnnounceChanges()
             QAccessibleEvent came(ItemInterface(item.id), QAccessible::ObjectCreated);
             QAccessible::updateAccessibility(&came);
             newest = &item;
-        } else if (said->second != item.text) {
-            QAccessibleEvent renamed(ItemInterface(item.id), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
+        } else {
+            if (said->second.text != item.text) {
+                QAccessibleEvent renamed(ItemInterface(item.id), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            }
+            if (said->second.description != item.description) {
+                QAccessibleEvent redescribed(ItemInterface(item.id), QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&redescribed);
+            }
         }
-        m_announced[item.id] = item.text;
+        m_announced[item.id] = {item.text, item.description};
     }
 
     if (newest) {
         m_current = newest->id;
         m_hasCurrent = true;
-        // A reader speaks the item that takes the focus; only while the board holds the keyboard,
-        // so that a message box in front keeps it.
-        if (m_area.HasFocus()) {
+        // A reader speaks the item that takes the focus, whenever the window has it; only a
+        // modal window in front keeps the reader.
+        if (m_area.IsInFront()) {
             QAccessibleEvent focused(ItemInterface(newest->id), QAccessible::Focus);
             QAccessible::updateAccessibility(&focused);
         }

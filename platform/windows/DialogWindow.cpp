@@ -36,6 +36,8 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
         return RouteKey(watched, static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusIn && !IsDialogItself(watched))
         m_host.FocusMovedTo(static_cast<QWidget*>(watched));
+    else if (event->type() == QEvent::FocusIn && watched == m_client)
+        m_host.ClientAreaFocused();
     return false;
 }
 

@@ -306,6 +306,7 @@ TEST_F(AccessibilityTest, EveryWindowAndControlReadsWithItsRoleAndName)
 TEST_F(AccessibilityTest, TheControlWithTheFocusIsReportedFocusedWhenItsWindowOpens)
 {
     const std::pair<UINT, int> focused[] = {
+        {IDD_LEXIGRID_DIALOG, IDC_GUESS}, // hidden: the window holds the keys for it
         {IDD_LEVEL, IDC_LEVEL},
         {IDD_ENTER_WORD, IDC_SECRET_WORD},
         {IDD_CHECK_LETTER, IDC_LETTER},

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QStringList>
 #include <QTest>
 
@@ -29,6 +30,13 @@ QAccessibleInterface* Board(QWidget* window)
 {
     return FindList(QAccessible::queryAccessibleInterface(window), "Board");
 }
+
+QAccessibleInterface* GuessField(QWidget* window)
+{
+    return QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(QString::number(IDC_GUESS)));
+}
+
+const QString kHowToPlay = QStringLiteral("Type a word of up to 7 letters and press Enter to guess it. ");
 
 QStringList ItemNames(QAccessibleInterface* list)
 {
@@ -133,6 +141,63 @@ TEST_F(BoardAccessibilityTest, ANewRowTheScoreAndTheWinAreAnnounced)
     ExpectWin("84.");
     ExpectNameTyped("Ann");
     ExpectBestScores([](QWidget*) {});
+    RunProgram();
+}
+
+// Whether or not the window has the keys yet when the guess comes, the reader hears the new row,
+// and with it the score that the row brings.
+TEST_F(BoardAccessibilityTest, ANewRowIsAnnouncedWithItsScoreWhereverTheKeysAre)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        ASSERT_NE(Board(window), nullptr);
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        Guess(window, "pen");
+        ASSERT_EQ(Game().m_game.m_guessCount, 1);
+        EXPECT_TRUE(m_reader.HasHeard(QAccessible::Focus, "Guess 1: PEN, 1 white, 0 red"));
+        EXPECT_EQ(m_reader.FocusDescription("Guess 1: PEN, 1 white, 0 red"), "Score: 1");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    RunProgram();
+}
+
+// The keys stay with the hidden guess field, and so does the reader: when the window opens and
+// whenever the window has the keys back, it stands on "Guess" and hears how to play and the score.
+TEST_F(BoardAccessibilityTest, TheReaderStandsOnTheGuessWhenTheWindowOpensAndGetsTheKeysBack)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        QAccessibleInterface* guess = GuessField(window);
+        ASSERT_NE(guess, nullptr);
+        QTRY_VERIFY(m_reader.HasHeard(QAccessible::Focus, "Guess"));
+        EXPECT_EQ(m_reader.FocusDescription("Guess"), kHowToPlay + "Score: 0");
+        EXPECT_EQ(guess->text(QAccessible::Description), kHowToPlay + "Score: 0");
+        EXPECT_TRUE(guess->state().focused);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->focusChild(), guess);
+
+        ModalAnswerer::ChooseMenuItem(window, ID_GAME_NEW); // answered No: the box has closed
+        m_reader.Take();
+        QTRY_VERIFY(m_reader.HasHeard(QAccessible::Focus, "Guess"));
+        EXPECT_TRUE(guess->state().focused);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->focusChild(), guess);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    m_answers.MessageBox("Confirm: Exit", "Are you sure you want to start a new game?", QMessageBox::Critical,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    RunProgram();
+}
+
+TEST_F(BoardAccessibilityTest, AfterAClueTheGuessFieldReadsTheNewScore)
+{
+    PlayAgainst("Red", [this](QWidget* window) {
+        QTRY_VERIFY(m_reader.HasHeard(QAccessible::Focus, "Guess"));
+        ModalAnswerer::ChooseMenuItem(window, ID_CLUE_NOOFALPHABETS);
+        QTRY_COMPARE(m_reader.FocusDescription("Guess"), kHowToPlay + "Score: -5");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    m_answers.MessageBox("Confirm: Clue", "5 points will be deducted.\nDo you want to continue?", QMessageBox::Critical,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    m_answers.MessageBox("Clue", "There are 3 alphabets in the word.", QMessageBox::NoIcon, QMessageBox::Ok,
+                         QMessageBox::Ok);
     RunProgram();
 }
 

@@ -39,7 +39,8 @@ void ScreenReader::Hear(QAccessibleEvent* event)
     if (!about)
         return;
     QAccessibleInterface* parent = about->parent();
-    g_heard.push_back({event->type(), about->text(QAccessible::Name), parent ? parent->role() : QAccessible::NoRole});
+    g_heard.push_back({event->type(), about->text(QAccessible::Name), parent ? parent->role() : QAccessible::NoRole,
+                       about->text(QAccessible::Description)});
 }
 
 std::vector<ScreenReader::Heard> ScreenReader::Take()
@@ -53,4 +54,12 @@ bool ScreenReader::HasHeard(QAccessible::Event type, const QString& name) const
         if (heard.type == type && heard.name == name)
             return true;
     return false;
+}
+
+QString ScreenReader::FocusDescription(const QString& name) const
+{
+    for (auto heard = g_heard.rbegin(); heard != g_heard.rend(); ++heard)
+        if (heard->type == QAccessible::Focus && heard->name == name)
+            return heard->description;
+    return QString();
 }

@@ -14,6 +14,7 @@ public:
         QAccessible::Event type;
         QString name;
         QAccessible::Role parentRole; // of the thing's parent; NoRole for none
+        QString description;
     };
 
     ScreenReader();
@@ -24,6 +25,8 @@ public:
     // The events heard since the last call, in their order.
     std::vector<Heard> Take();
     bool HasHeard(QAccessible::Event type, const QString& name) const;
+    // The description of the last thing of that name that took the focus; empty when none did.
+    QString FocusDescription(const QString& name) const;
 
 private:
     static void Hear(QAccessibleEvent* event);

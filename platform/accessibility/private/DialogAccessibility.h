@@ -15,4 +15,7 @@ public:
     // controls: the widgets of the template's lines on the client area, in template order.
     static void Describe(QWidget& window, QWidget& client, const DIALOGRESOURCE& resource,
                          const std::vector<QWidget*>& controls);
+    // Tells assistive tools that control has the keys, once Qt has told them of the widget that
+    // took its focus for it; nothing when the control has lost the focus by then.
+    static void AnnounceFocus(QWidget* control);
 };

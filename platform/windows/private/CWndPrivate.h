@@ -40,6 +40,10 @@ public:
     void Send(UINT message, WPARAM wParam, LPARAM lParam) override;
     QWidget* FocusWidget() const override;
     void FocusMovedTo(QWidget* widget) override;
+    void ClientAreaFocused() override;
+    // After the dialog's focus moved: a hidden control that has it takes Qt's focus through the
+    // client area, which holds that focus for it (so it reads as focused), and no other does.
+    void FollowLogicalFocus();
     void PressEnter(QObject* target) override;
 
     QPointer<QWidget> widget;

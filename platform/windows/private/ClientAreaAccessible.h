@@ -31,6 +31,8 @@ public:
     // A rectangle of the client area (in its pixels) on the screen; an empty one is the whole area.
     QRect ScreenRect(const QRect& bounds) const;
     bool HasFocus() const;
+    // No other modal window stands in front of the area's window.
+    bool IsInFront() const;
 
 private:
     explicit ClientAreaAccessible(ClientArea* area);

@@ -47,7 +47,11 @@ private:
 
     ClientAreaAccessible& m_area;
     mutable std::map<UINT, QAccessible::Id> m_interfaces; // the item interfaces made so far
-    std::map<UINT, CString> m_announced;                 // each item's text as last announced
+    struct Said {
+        CString text;
+        CString description;
+    };
+    std::map<UINT, Said> m_announced;                    // each item as last announced
     UINT m_current = 0;
     bool m_hasCurrent = false;
 };

@@ -23,6 +23,8 @@ public:
         virtual QWidget* FocusWidget() const = 0;
         // Qt moved its focus to a widget, perhaps a control's.
         virtual void FocusMovedTo(QWidget* widget) = 0;
+        // Qt moved its focus to the client area, which takes the keys of a hidden focus control.
+        virtual void ClientAreaFocused() = 0;
         // Enter on target: the button under the key, or else the default button, is pressed.
         virtual void PressEnter(QObject* target) = 0;
     };
