@@ -4,6 +4,7 @@
 #include "CProfileReader.h"
 #include "CProfileSnapshot.h"
 #include "CProfileTransaction.h"
+#include "PlayerName.h"
 #include "ScoreText.h"
 
 namespace {
@@ -12,6 +13,9 @@ constexpr const char* kHighSection = "High";
 constexpr const char* kDefaultScore = "-100";
 constexpr const char* kDefaultName = "Idiot";
 constexpr int kBufferSize = 10;
+// A name's key is read with room for eight characters of UTF-8; what it keeps of them is what
+// the read of 9 bytes keeps of a Latin-1 name.
+constexpr int kNameBufferSize = 8 * 4 + 1;
 constexpr int kNameWidth = 8;
 constexpr int kRows = 3;
 
@@ -25,7 +29,8 @@ void ReadRows(const CProfileReader& profile, HIGHSCOREENTRY (&rows)[kRows])
         rows[row].fScore = ParseScore(rows[row].strScore);
     }
     for (int row = 0; row < kRows; ++row)
-        rows[row].strName = profile.GetString(kHighSection, kNameKeys[row], kDefaultName, kBufferSize);
+        rows[row].strName =
+            NameAsRead(profile.GetString(kHighSection, kNameKeys[row], kDefaultName, kNameBufferSize), kBufferSize - 1);
 }
 
 void WriteRows(CProfileTransaction& file, const HIGHSCOREENTRY (&rows)[kRows])
@@ -58,16 +63,19 @@ HIGHSCOREENTRY DefaultRow()
     return HIGHSCOREENTRY {kDefaultName, kDefaultScore, ParseScore(kDefaultScore)};
 }
 
+// Counted in characters, whatever their bytes.
 CString PaddedName(const CString& name)
 {
-    return name.GetLength() >= kNameWidth ? name : name + CString(' ', kNameWidth - name.GetLength());
+    const CString text = NameText(name);
+    const int length = NameLength(text);
+    return StoredName(length >= kNameWidth ? text : text + CString(' ', kNameWidth - length));
 }
 
 // What a row reads as once written: the file keeps no more than a read takes.
 HIGHSCOREENTRY AsStored(const HIGHSCOREENTRY& row)
 {
     HIGHSCOREENTRY stored = row;
-    stored.strName = row.strName.Left(kBufferSize - 1);
+    stored.strName = NameAsRead(row.strName, kBufferSize - 1);
     stored.strScore = row.strScore.Left(kBufferSize - 1);
     stored.fScore = ParseScore(stored.strScore);
     return stored;

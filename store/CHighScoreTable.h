@@ -5,7 +5,7 @@
 #include "CWriteResult.h"
 
 struct HIGHSCOREENTRY {
-    CString strName;  // the name as read, at most 9 characters
+    CString strName;  // the name's bytes as read, at most 9 characters (see PlayerName.h)
     CString strScore; // the score text as read, shown unchanged
     float fScore;     // ParseScore of strScore
 };
@@ -17,7 +17,8 @@ public:
     void Load();
     // True when the score beats row 3.
     bool Qualifies(float score) const;
-    // Places the name (padded to 8) and the score, and writes the whole table. Afterwards
+    // Places the name (its text, or bytes that are not UTF-8 taken as Latin-1; padded to 8
+    // characters) and the score, and writes the whole table. Afterwards
     // m_entries are the rows as the file holds them, also when the write failed.
     CWriteResult Insert(const CString& name, float score);
     // Writes the default rows and takes them as the loaded table; when the write fails,

@@ -2,6 +2,7 @@
 
 #include "CHighScoreTable.h"
 #include "DataExchange.h"
+#include "PlayerName.h"
 #include "SaveFailureMessage.h"
 #include "resource.h"
 
@@ -33,9 +34,9 @@ BOOL CBestScoresDlg::OnInitDialog()
     CDialog::OnInitDialog();
     CHighScoreTable table;
     table.Load();
-    m_name1 = table.m_entries[0].strName;
-    m_name2 = table.m_entries[1].strName;
-    m_name3 = table.m_entries[2].strName;
+    m_name1 = NameText(table.m_entries[0].strName);
+    m_name2 = NameText(table.m_entries[1].strName);
+    m_name3 = NameText(table.m_entries[2].strName);
     m_score1 = table.m_entries[0].strScore;
     m_score2 = table.m_entries[1].strScore;
     m_score3 = table.m_entries[2].strScore;

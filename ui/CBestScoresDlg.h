@@ -9,7 +9,7 @@ class CBestScoresDlg : public CDialog {
 public:
     explicit CBestScoresDlg(CWnd* pParent = nullptr);
 
-    CString m_name1;
+    CString m_name1; // the names as text (UTF-8)
     CString m_name2;
     CString m_name3;
     CString m_score1;

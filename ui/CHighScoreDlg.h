@@ -9,7 +9,7 @@ class CHighScoreDlg : public CDialog {
 public:
     explicit CHighScoreDlg(CWnd* pParent = nullptr);
 
-    CString m_name; // the typed name after OK; empty when the dialog was cancelled
+    CString m_name; // the typed name after OK, as UTF-8; empty when the dialog was cancelled
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -83,6 +83,9 @@ constexpr DWORD ES_UPPERCASE = 0x0008;
 constexpr DWORD ES_PASSWORD = 0x0020;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_READONLY = 0x0800;
+// Our own: the field's text reaches the program as UTF-8, so that it can hold any script (a
+// player's name); every other text is single bytes.
+constexpr DWORD ES_UTF8 = 0x4000;
 
 constexpr DWORD SS_LEFT = 0x0000;
 constexpr DWORD SS_CENTER = 0x0001;

@@ -1,6 +1,5 @@
 #include "ControlKind.h"
 
-#include "QtText.h"
 
 #include <QWidget>
 
@@ -61,12 +60,11 @@ QWidget* CreateControl(const DLGITEMRESOURCE& item, QWidget* client, const Dialo
     return widget;
 }
 
-LRESULT CopyText(const QString& text, WPARAM bufferSize, LPARAM buffer)
+LRESULT CopyText(const CString& bytes, WPARAM bufferSize, LPARAM buffer)
 {
     char* out = reinterpret_cast<char*>(buffer);
     if (!out || bufferSize == 0)
         return 0;
-    const CString bytes = FromQt(text);
     const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(bytes.GetLength()), bufferSize - 1);
     std::memcpy(out, bytes.c_str(), length);
     out[length] = '\0';

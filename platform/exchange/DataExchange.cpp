@@ -3,6 +3,7 @@
 #include "CWinApp.h"
 #include "CWnd.h"
 #include "ExpectFound.h"
+#include "Utf8Text.h"
 
 #include <charconv>
 #include <cstring>
@@ -92,6 +93,15 @@ CString TooManyCharsMessage(int maxChars)
     throw CUserException();
 }
 
+// Characters: a byte each, or for a field of UTF-8 (ES_UTF8) a character each, as the field
+// limits them.
+int LengthInField(CDataExchange* pDX, const CString& value)
+{
+    const CWnd* control = pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl);
+    const DLGITEMRESOURCE* item = control ? control->GetTemplateItem() : nullptr;
+    return item && CarriesUtf8(*item) ? Utf8Length(value.str()) : value.GetLength();
+}
+
 // Whole numbers and floats alike: written in their own form, read back or refused with the
 // message that names what was expected.
 template <class Number>
@@ -159,7 +169,7 @@ void DDX_CBString(CDataExchange* pDX, int id, CString& value)
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars)
 {
     if (pDX->m_bSaveAndValidate) {
-        if (value.GetLength() > maxChars)
+        if (LengthInField(pDX, value) > maxChars)
             Refuse(pDX, TooManyCharsMessage(maxChars));
         return;
     }

@@ -29,6 +29,12 @@ struct DLGITEMRESOURCE {
     DWORD exStyle;
 };
 
+// A field whose text reaches the program as UTF-8 (ES_UTF8) rather than single bytes.
+inline bool CarriesUtf8(const DLGITEMRESOURCE& item)
+{
+    return item.kind == EDITTEXT && (item.style & ES_UTF8);
+}
+
 struct DIALOGRESOURCE {
     UINT id;
     const char* caption;        // nullptr: no caption

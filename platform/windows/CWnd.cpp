@@ -9,7 +9,6 @@
 #include "ExpectFound.h"
 #include "MessageBoxes.h"
 #include "PictureImages.h"
-#include "QtText.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -71,7 +70,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXT: {
         CString text;
         GetWindowText(text);
-        return CopyText(ToQt(text), wParam, lParam);
+        return CopyText(text, wParam, lParam);
     }
     case WM_GETTEXTLENGTH:
         return GetWindowTextLength();
@@ -128,12 +127,12 @@ int CWnd::GetDlgItemText(int id, CString& text) const
 
 void CWnd::SetWindowText(const char* text)
 {
-    m_private->SetText(ToQt(text));
+    m_private->SetText(text);
 }
 
 void CWnd::GetWindowText(CString& text) const
 {
-    text = FromQt(m_private->Text());
+    text = m_private->Text();
 }
 
 int CWnd::GetWindowTextLength() const

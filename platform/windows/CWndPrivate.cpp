@@ -37,32 +37,37 @@ LRESULT CWndPrivate::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     switch (message) {
     case WM_SETTEXT:
-        kind->SetText(*widget, ToQt(reinterpret_cast<const char*>(lParam)));
+        SetText(reinterpret_cast<const char*>(lParam));
         return TRUE;
     case WM_GETTEXT:
-        return CopyText(kind->Text(*widget), wParam, lParam);
+        return CopyText(Text(), wParam, lParam);
     case WM_GETTEXTLENGTH:
-        return FromQt(kind->Text(*widget)).GetLength();
+        return Text().GetLength();
     default:
         return kind->Message(*widget, *m_wnd.m_item, message, wParam, lParam);
     }
 }
 
-QString CWndPrivate::Text() const
+TextBytes CWndPrivate::Encoding() const
 {
-    if (!widget)
-        return QString();
-    return kind ? kind->Text(*widget) : widget->windowTitle();
+    return m_wnd.m_item && CarriesUtf8(*m_wnd.m_item) ? TextBytes::Utf8 : TextBytes::Latin1;
 }
 
-void CWndPrivate::SetText(const QString& text)
+CString CWndPrivate::Text() const
+{
+    if (!widget)
+        return CString();
+    return FromQt(kind ? kind->Text(*widget) : widget->windowTitle(), Encoding());
+}
+
+void CWndPrivate::SetText(const char* text)
 {
     if (!widget)
         return;
     if (kind)
-        kind->SetText(*widget, text);
+        kind->SetText(*widget, ToQt(text, Encoding()));
     else
-        widget->setWindowTitle(text);
+        widget->setWindowTitle(ToQt(text));
 }
 
 void CWndPrivate::Send(UINT message, WPARAM wParam, LPARAM lParam)

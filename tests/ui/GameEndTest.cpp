@@ -51,6 +51,20 @@ TEST_F(GameEndTest, AWinWithTheFirstGuessAnnouncesTheScoreThatEntersTheTableWith
     EXPECT_EQ(table.m_entries[0].fScore, 95.0f);
 }
 
+TEST_F(GameEndTest, ANameBeyondLatin1IsShownAndStoredAsTyped)
+{
+    const QString lukasz = QString::fromUtf8("\xC5\x81ukasz");
+    PlayAgainst("Lexis", [](QWidget* window) {
+        Guess(window, "lexis");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectWin("95.");
+    ExpectNameTyped(lukasz);
+    ExpectBestScores([&lukasz](QWidget* best) { ExpectTopRow(best, lukasz + "  ", "95."); });
+    RunProgram();
+    EXPECT_NE(SettingsBytes().find("1n=\"\xC5\x81ukasz  \"\n"), std::string::npos) << SettingsBytes();
+}
+
 TEST_F(GameEndTest, AHighScoreThatCouldNotBeSavedIsReportedAndNotShownAmongTheBestScores)
 {
     CHighScoreTable().Insert("Al", 50.0f);

@@ -4,6 +4,7 @@
 #include "CHighScoreDlg.h"
 #include "CHighScoreTable.h"
 #include "DialogTestFixture.h"
+#include "FileBytes.h"
 #include "FullDisk.h"
 #include "RowName.h"
 #include "resource.h"
@@ -34,6 +35,23 @@ TEST_F(HighScoreDlgTest, TakesATypedNameOfEightCharactersWholeAndRefusesANinth)
 
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_name, "Fernando");
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+TEST_F(HighScoreDlgTest, TakesANameInAnyScriptAndCountsItsEightCharactersNotItsBytes)
+{
+    CHighScoreDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("High Score!", [](QWidget* window) {
+        ModalAnswerer::Type(window, QString::fromUtf8("\xC5\x81ukasz\xE6\x9D\x8E" "A"));
+        ModalAnswerer::Type(window, "B");
+        EXPECT_EQ(Edit(window, IDC_HIGH_SCORE_NAME)->text(), QString::fromUtf8("\xC5\x81ukasz\xE6\x9D\x8E" "A"));
+        ModalAnswerer::Screenshot(window, "high_score_any_script");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+
+    EXPECT_EQ(dlg.DoModal(), IDOK) << "eight characters pass, though they are eleven bytes";
+    EXPECT_EQ(dlg.m_name, "\xC5\x81ukasz\xE6\x9D\x8E" "A");
     EXPECT_TRUE(answers.AllAnswered());
 }
 
@@ -179,6 +197,21 @@ TEST_F(BestScoresDlgTest, ShowsTheScoreTextsExactlyAsStored)
     EXPECT_EQ(dlg.m_score1, "12.5");
     EXPECT_EQ(dlg.m_name3, "Idiot");
     EXPECT_EQ(dlg.m_score3, "-100.");
+}
+
+TEST_F(BestScoresDlgTest, ShowsTheNamesAsTypedWhetherStoredInLatin1OrUtf8)
+{
+    WriteBytes(m_home.SettingsPath(), "[High]\n1=30.\n2=20.\n3=10.\n1n=\"\xC5\x81ukasz\xE6\x9D\x8E \"\n2n=J\xF6rgensen\n3n=Cy\n");
+    CBestScoresDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("Best Scores", [](QWidget* window) {
+        EXPECT_EQ(Edit(window, IDC_BEST_NAME1)->text(), QString::fromUtf8("\xC5\x81ukasz\xE6\x9D\x8E "));
+        EXPECT_EQ(Edit(window, IDC_BEST_NAME2)->text(), QString::fromUtf8("J\xC3\xB6rgensen"));
+        ModalAnswerer::Screenshot(window, "best_scores_any_script");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
 }
 
 class ResetScoresTest : public BestScoresDlgTest,

@@ -4,6 +4,7 @@
 // ControlKind.cpp.
 #pragma once
 
+#include "CString.h"
 #include "DialogMetrics.h"
 #include "ResourceTypes.h"
 
@@ -37,7 +38,7 @@ const ControlKind& ControlKindOf(CONTROLKIND kind);
 QWidget* CreateControl(const DLGITEMRESOURCE& item, QWidget* client, const DialogMetrics& metrics);
 // The object name of a control: its id, or "static" for one without.
 QString ControlObjectName(int id);
-// A text as the bytes WM_GETTEXT copies into buffer, cut to bufferSize with its end byte.
-LRESULT CopyText(const QString& text, WPARAM bufferSize, LPARAM buffer);
+// The bytes that WM_GETTEXT copies into buffer, cut to bufferSize with its end byte.
+LRESULT CopyText(const CString& bytes, WPARAM bufferSize, LPARAM buffer);
 // True for a frame drawn sunk into the dialog.
 bool HasSunkenEdge(const DLGITEMRESOURCE& item);

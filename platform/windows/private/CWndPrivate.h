@@ -5,6 +5,7 @@
 
 #include "CWnd.h"
 #include "DialogWindow.h"
+#include "QtText.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,8 +34,9 @@ public:
     WindowPicture* Picture() const;
     // A control's own messages and text.
     LRESULT ControlMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    QString Text() const;
-    void SetText(const QString& text);
+    // The text as the program holds it: single bytes, or UTF-8 for a field that asks for it.
+    CString Text() const;
+    void SetText(const char* text);
 
     // What the dialog manager asks of the dialog.
     void Send(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -53,6 +55,7 @@ public:
     const ControlKind* kind = nullptr;   // controls only
 
 private:
+    TextBytes Encoding() const;
     CWnd* AddControl(const DLGITEMRESOURCE& item, QWidget* control);
     void BuildSystemMenu(DWORD style);
     void BuildMenuBar(UINT menuId);

@@ -1,0 +1,40 @@
+#include "PlayerName.h"
+
+#include "Utf8Text.h"
+
+#include <string>
+
+namespace {
+
+bool ReadsAsUtf8(std::string_view bytes)
+{
+    return HasByteAbove127(bytes) && IsUtf8(bytes);
+}
+
+} // namespace
+
+CString NameText(const CString& bytes)
+{
+    return ReadsAsUtf8(bytes.str()) ? bytes : CString(Latin1ToUtf8(bytes.str()));
+}
+
+CString StoredName(const CString& text)
+{
+    std::string latin1;
+    if (Utf8ToLatin1(text.str(), latin1) && !ReadsAsUtf8(latin1))
+        return CString(latin1);
+    return text;
+}
+
+int NameLength(const CString& text)
+{
+    return Utf8Length(text.str());
+}
+
+CString NameAsRead(const CString& value, int characters)
+{
+    const std::string_view whole = WithoutCutSequence(value.str());
+    if (ReadsAsUtf8(whole))
+        return CString(Utf8Prefix(whole, characters));
+    return value.Left(characters);
+}
