@@ -325,6 +325,25 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
 
 namespace {
 
+// Calls visit(order, text) for every text a listing takes, in file order: a text of more than two
+// characters in a slot of one of the nine groups within its count; order is the group and the
+// slot, as one number that sorts as the listing does.
+template <typename Visit>
+void ForEachListed(const CProfileReader& file, const int (&counts)[CWordDictionary::GROUP_COUNT], Visit visit)
+{
+    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
+        for (std::uint64_t index = 0; index < CWordDictionary::GROUP_COUNT; ++index) {
+            const int slot = SlotIn(key, kGroupKeys[index]);
+            if (slot == 0)
+                continue;
+            const std::string_view text = AsRead(value);
+            if (slot <= counts[index] && text.size() > 2)
+                visit(index << 32 | static_cast<std::uint64_t>(slot), text);
+            return;
+        }
+    });
+}
+
 // Puts every word at its place: the k-th word in order is words[byOrder[k]]. One cycle of places
 // at a time, so that no second list of the words is made.
 void PutInOrder(std::vector<CString>& words, std::vector<std::uint32_t>& byOrder)
@@ -348,38 +367,35 @@ void PutInOrder(std::vector<CString>& words, std::vector<std::uint32_t>& byOrder
 } // namespace
 
 // A word added later goes to the end of the section, so a group's words may follow another
-// group's: each word's group and slot are noted, and the list is put in their order when the
-// file does not hold them so already.
+// group's. A first walk counts the words and tells whether the file holds them in their order
+// already, as it does when filled group after group; only when it does not, each word's group and
+// slot are kept beside it, and the list is put in their order.
 std::vector<CString> CWordDictionary::ListWords() const
 {
     const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
     int counts[GROUP_COUNT];
-    std::size_t counted = 0;
-    for (int index = 0; index < GROUP_COUNT; ++index) {
+    for (int index = 0; index < GROUP_COUNT; ++index)
         counts[index] = CountOf(file, GroupKeyAt(index));
-        counted += static_cast<std::size_t>(std::max(counts[index], 0));
-    }
-    // Exact for every file this program writes; a count raised by hand is held to the keys present.
-    const std::size_t room = std::min(counted, static_cast<std::size_t>(file.KeyCount(kWordSection)));
-    std::vector<CString> words;
-    std::vector<std::uint64_t> orders;
-    words.reserve(room);
-    orders.reserve(room);
-    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        for (std::uint64_t index = 0; index < GROUP_COUNT; ++index) {
-            const int slot = SlotIn(key, kGroupKeys[index]);
-            if (slot == 0)
-                continue;
-            const std::string_view text = AsRead(value);
-            if (slot <= counts[index] && text.size() > 2) {
-                words.emplace_back(text);
-                orders.push_back(index << 32 | static_cast<std::uint64_t>(slot));
-            }
-            return;
-        }
+    std::size_t listed = 0;
+    std::uint64_t last = 0;
+    bool inOrder = true;
+    ForEachListed(file, counts, [&](std::uint64_t order, std::string_view) {
+        inOrder = inOrder && order > last;
+        last = order;
+        ++listed;
     });
-    if (std::is_sorted(orders.begin(), orders.end()))
+    std::vector<CString> words;
+    words.reserve(listed);
+    if (inOrder) {
+        ForEachListed(file, counts, [&words](std::uint64_t, std::string_view text) { words.emplace_back(text); });
         return words;
+    }
+    std::vector<std::uint64_t> orders;
+    orders.reserve(listed);
+    ForEachListed(file, counts, [&](std::uint64_t order, std::string_view text) {
+        words.emplace_back(text);
+        orders.push_back(order);
+    });
     std::vector<std::uint32_t> byOrder(words.size());
     std::iota(byOrder.begin(), byOrder.end(), 0u);
     std::sort(byOrder.begin(), byOrder.end(), [&orders](std::uint32_t a, std::uint32_t b) { return orders[a] < orders[b]; });
