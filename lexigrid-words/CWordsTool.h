@@ -3,6 +3,7 @@
 // word was refused, 2 on an error, which standard error names in one line with the file and the reason.
 #pragma once
 
+#include "CDefaultWordList.h"
 #include "CString.h"
 #include "CWriteResult.h"
 
@@ -13,7 +14,6 @@
 class CWordsTool {
 public:
     enum Status { DONE = 0, NOTHING = 1, FAILED = 2 };
-    static constexpr const char* SYSTEM_WORD_LIST = "/usr/share/dict/words";
     static constexpr const char* WORD_LIST_PACKAGE = "wamerican";
 
     struct Console {
@@ -21,7 +21,7 @@ public:
         std::ostream& err;
         int standardInput = 0;      // what "import -" reads
         bool errIsTerminal = false; // progress bars are drawn only then
-        std::string systemWordList = SYSTEM_WORD_LIST; // what import reads without a file
+        std::string systemWordList = CDefaultWordList::Path(); // what import reads without a file
     };
 
     explicit CWordsTool(Console console);
