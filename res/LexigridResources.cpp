@@ -22,6 +22,7 @@ const std::vector<DIALOGRESOURCE>& Dialogs()
 #include "Dialog136.inc"
 #include "Dialog137.inc"
 #include "Dialog140.inc"
+#include "Dialog145.inc"
     };
     return dialogs;
 }

@@ -13,6 +13,7 @@
 #define IDD_ENTER_WORD 136
 #define IDD_DELETE_WORD 137
 #define IDD_STATISTICS 140
+#define IDD_IMPORT_WORD_LIST 145
 #define IDR_MENU 129
 #define IDS_ABOUTBOX 101
 // The message that a change could not be saved, and what the change was.
@@ -24,6 +25,17 @@
 #define IDS_UNSAVED_LEVEL 206
 #define IDS_UNSAVED_STATISTICS 210
 #define IDS_UNSAVED_STATISTICS_RESET 211
+#define IDS_UNSAVED_IMPORT 221
+// What the Import Word List dialog counts and reports.
+#define IDS_IMPORT_WORDS 222
+#define IDS_IMPORT_ONE_WORD 223
+#define IDS_IMPORT_NO_WORDS 224
+#define IDS_IMPORT_UNREADABLE 225
+#define IDS_IMPORT_READ_FAILED 226
+#define IDS_IMPORT_ADDED 227
+#define IDS_IMPORT_GROUP 228
+#define IDS_IMPORT_CHOOSER 229
+#define IDS_IMPORT_FILTER 230
 // The board as a screen reader speaks it.
 #define IDS_BOARD 301
 #define IDS_BOARD_ROW 302
@@ -80,6 +92,11 @@
 #define IDC_STATISTICS_WINS8 1053
 #define IDC_STATISTICS_WINS9 1054
 #define IDC_STATISTICS_RESET 1055
+#define IDC_WORD_LIST 1060
+#define IDC_BROWSE 1061
+#define IDC_IMPORT_COUNT 1062
+#define IDC_IMPORT_PROGRESS 1063
+#define IDC_IMPORT 1064
 
 // Commands of menu 129.
 #define ID_GAME_NEW 32771
@@ -93,6 +110,7 @@
 #define ID_DICTIONARY_ADDWORD 32784
 #define ID_DICTIONARY_DELETEWORD 32785
 #define ID_GAME_STATISTICS 32790
+#define ID_DICTIONARY_IMPORTWORDLIST 32791
 
 // The item that the main window appends to its system menu.
 #define ID_SYSMENU_ABOUT 0x0010

@@ -8,6 +8,7 @@
 #include "CCheckLetterDlg.h"
 #include "CClientDC.h"
 #include "CDeleteWordDlg.h"
+#include "CImportWordListDlg.h"
 #include "CEnterWordDlg.h"
 #include "CHighScoreDlg.h"
 #include "CHighScoreTable.h"
@@ -66,6 +67,7 @@ const MessageMap& CGameDlg::GetMessageMap() const
         MapCommand(ID_DICTIONARY_ADDWORD, &CGameDlg::OnAddWord),
         MapCommand(ID_DICTIONARY_DELETEWORD, &CGameDlg::OnDeleteWord),
         MapCommand(ID_GAME_STATISTICS, &CGameDlg::OnStatistics),
+        MapCommand(ID_DICTIONARY_IMPORTWORDLIST, &CGameDlg::OnImportWordList),
     };
     return map;
 }
@@ -419,5 +421,11 @@ void CGameDlg::OnAddWord()
 void CGameDlg::OnDeleteWord()
 {
     CDeleteWordDlg dlg;
+    dlg.DoModal();
+}
+
+void CGameDlg::OnImportWordList()
+{
+    CImportWordListDlg dlg;
     dlg.DoModal();
 }

@@ -40,6 +40,7 @@ protected:
     void OnUpdateGuess();
     void OnAddWord();
     void OnDeleteWord();
+    void OnImportWordList();
     // Offers the score of the game just ended to the table of the best scores.
     void RecordHighScore();
     // Counts the game just ended in the statistics of the level it was played at.

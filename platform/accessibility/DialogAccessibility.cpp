@@ -72,7 +72,7 @@ bool IsStaticText(const DLGITEMRESOURCE& item)
 
 bool IsField(const DLGITEMRESOURCE& item)
 {
-    return item.kind == EDITTEXT || item.kind == COMBOBOX;
+    return item.kind == EDITTEXT || item.kind == COMBOBOX || item.kind == PROGRESS;
 }
 
 bool IsButton(const DLGITEMRESOURCE& item)

@@ -14,6 +14,7 @@ const ControlKind& StaticControl();
 const ControlKind& PictureControl();
 const ControlKind& GroupBoxControl();
 const ControlKind& ComboBoxControl();
+const ControlKind& ProgressControl();
 
 const ControlKind& ControlKindOf(CONTROLKIND kind)
 {
@@ -28,6 +29,7 @@ const ControlKind& ControlKindOf(CONTROLKIND kind)
     case BITMAP: return PictureControl();
     case GROUPBOX: return GroupBoxControl();
     case COMBOBOX: return ComboBoxControl();
+    case PROGRESS: return ProgressControl();
     }
     return StaticControl();
 }

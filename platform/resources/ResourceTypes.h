@@ -18,6 +18,7 @@ enum CONTROLKIND {
     ICON,    // text: "#id" of an icon resource
     BITMAP,  // text: "#id" of a bitmap resource
     COMBOBOX,
+    PROGRESS, // the common control "msctls_progress32"
 };
 
 struct DLGITEMRESOURCE {

@@ -56,6 +56,11 @@ CWinApp* AfxGetApp()
     return g_app;
 }
 
+void AfxPumpWaitingMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 int AfxMessageBox(const char* text, UINT type)
 {
     if ((type & MB_ICONMASK) == 0 && ((type & MB_TYPEMASK) == MB_OK || (type & MB_TYPEMASK) == MB_OKCANCEL))

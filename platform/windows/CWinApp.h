@@ -35,6 +35,9 @@ public:
 
 // The one application object, or none.
 CWinApp* AfxGetApp();
+// Handles every message already waiting, then returns: a handler busy with long work calls it
+// now and then, so that its windows keep painting and their buttons can still be pressed.
+void AfxPumpWaitingMessages();
 // Embedded controls are not hosted: nothing to prepare.
 inline void AfxEnableControlContainer() {}
 // A message box owned by the window that is active, captioned with the application's name.

@@ -170,6 +170,16 @@ BOOL CWnd::IsWindowEnabled() const
     return widget && widget->isEnabled() ? TRUE : FALSE;
 }
 
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    QWidget* widget = m_private->widget;
+    if (!widget)
+        return FALSE;
+    const BOOL wasDisabled = widget->isEnabled() ? FALSE : TRUE;
+    widget->setEnabled(bEnable != FALSE);
+    return wasDisabled;
+}
+
 CWnd* CWnd::SetFocus()
 {
     CWnd* dialog = m_pParent ? m_pParent : this;

@@ -48,6 +48,8 @@ public:
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     BOOL IsWindowEnabled() const;
+    // TRUE when the window was disabled before.
+    BOOL EnableWindow(BOOL bEnable = TRUE);
     // Works for hidden controls too: a dialog keeps its own idea of the focus.
     CWnd* SetFocus();
     static CWnd* GetFocus();

@@ -10,6 +10,7 @@
 #include "CGameApp.h"
 #include "CGameDlg.h"
 #include "CHighScoreDlg.h"
+#include "CImportWordListDlg.h"
 #include "CHighScoreTable.h"
 #include "CLevelDlg.h"
 #include "CResourceTable.h"
@@ -134,6 +135,15 @@ const Reading kReadings[] = {
     {IDD_STATISTICS, TEXT, 0, "Guess distribution", QAccessible::StaticText, "Guess distribution", nullptr},
     {IDD_STATISTICS, CONTROL, IDC_STATISTICS_PERCENT, nullptr, QAccessible::Cell, "0%", nullptr},
     {IDD_STATISTICS, CONTROL, IDC_STATISTICS_WINS9, nullptr, QAccessible::Cell, "0", nullptr},
+
+    {IDD_IMPORT_WORD_LIST, WINDOW, 0, nullptr, QAccessible::Dialog, "Import Word List", nullptr},
+    {IDD_IMPORT_WORD_LIST, CONTROL, IDC_WORD_LIST, nullptr, QAccessible::EditableText, "Word list:", "Word list:"},
+    {IDD_IMPORT_WORD_LIST, CONTROL, IDC_BROWSE, nullptr, QAccessible::Button, "Browse...", nullptr},
+    {IDD_IMPORT_WORD_LIST, CONTROL, IDC_IMPORT_COUNT, nullptr, QAccessible::EditableText, "An import would add:",
+     "An import would add:"},
+    {IDD_IMPORT_WORD_LIST, CONTROL, IDC_IMPORT_PROGRESS, nullptr, QAccessible::ProgressBar, "Progress:", "Progress:"},
+    {IDD_IMPORT_WORD_LIST, CONTROL, IDC_IMPORT, nullptr, QAccessible::Button, "Import", nullptr},
+    {IDD_IMPORT_WORD_LIST, CONTROL, IDCANCEL, nullptr, QAccessible::Button, "Cancel", nullptr},
 
     {IDD_ABOUTBOX, WINDOW, 0, nullptr, QAccessible::Dialog, "About Lexigrid", nullptr},
     {IDD_ABOUTBOX, CONTROL, IDOK, nullptr, QAccessible::Button, "OK", nullptr},
@@ -280,6 +290,7 @@ protected:
         case IDD_BEST_SCORES: CBestScoresDlg().DoModal(); break;
         case IDD_ADD_WORD: CAddWordDlg().DoModal(); break;
         case IDD_DELETE_WORD: CDeleteWordDlg().DoModal(); break;
+        case IDD_IMPORT_WORD_LIST: CImportWordListDlg().DoModal(); break;
         case IDD_ABOUTBOX: CAboutDlg().DoModal(); break;
         case IDD_RULES: CRulesDlg().DoModal(); break;
         case IDD_STATISTICS: CStatisticsDlg().DoModal(); break;

@@ -50,4 +50,19 @@ TEST_F(GameWindowPlacementTest, StartUpWindowsOpenMidScreenAndLaterOnesOverTheMo
     EXPECT_TRUE(m_answers.AllAnswered()) << m_answers.StepsLeft() << " windows were not answered";
 }
 
+TEST_F(GameWindowPlacementTest, ImportWordListOpensOverTheMovedMainWindow)
+{
+    ChooseLevelByTyping("0");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [](QWidget* window) {
+        window->move(40, 30);
+        ModalAnswerer::ChooseMenuItem(window, ID_DICTIONARY_IMPORTWORDLIST);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectOverMainWindow("Import Word List");
+
+    EXPECT_FALSE(m_app.InitInstance());
+    EXPECT_TRUE(m_answers.AllAnswered()) << m_answers.StepsLeft() << " windows were not answered";
+}
+
 } // namespace

@@ -296,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DialogCommand{"About", ID_HELP_ABOUT, "About Lexigrid"},
                       DialogCommand{"Rules", ID_HELP_RULES, "Lexigrid: Rules"},
                       DialogCommand{"AddWord", ID_DICTIONARY_ADDWORD, "Dictionary: Add Word"},
-                      DialogCommand{"DeleteWord", ID_DICTIONARY_DELETEWORD, "Dictionary: Delete Word"}),
+                      DialogCommand{"DeleteWord", ID_DICTIONARY_DELETEWORD, "Dictionary: Delete Word"},
+                      DialogCommand{"ImportWordList", ID_DICTIONARY_IMPORTWORDLIST, "Import Word List"}),
     RowName());
 
 TEST_F(GameWindowTest, TheMainWindowShowsTheProgramIconAtEveryThemeSize)

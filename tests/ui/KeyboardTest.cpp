@@ -187,7 +187,7 @@ TEST_F(KeyboardTest, TheMenusKeepTheirItemsAndShowTheShortcutsBesideThem)
                               : item->text() + QLatin1Char(' ') + item->shortcut().toString(QKeySequence::NativeText));
         EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Best Scores ", "&Statistics ", "-", "Difficulty &Level ", "-", "E&xit Ctrl+Q",
                                       "No. of &Alphabets ", "&Check Alphabet ", "&Add Word ", "&Delete Word ",
-                                      "&About ", "&Rules F1"}));
+                                      "&Import Word List... ", "&About ", "&Rules F1"}));
         PlayerKeys::Press(window, Qt::Key_G, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         ModalAnswerer::Screenshot(QApplication::activePopupWidget(), "main_window_game_menu");

@@ -32,7 +32,7 @@ const Template kTemplates[] = {
     {"About", IDD_ABOUTBOX},          {"MainWindow", IDD_LEXIGRID_DIALOG}, {"Level", IDD_LEVEL},
     {"CheckLetter", IDD_CHECK_LETTER}, {"Rules", IDD_RULES},              {"HighScore", IDD_HIGH_SCORE},
     {"BestScores", IDD_BEST_SCORES},   {"AddWord", IDD_ADD_WORD},         {"EnterWord", IDD_ENTER_WORD},
-    {"DeleteWord", IDD_DELETE_WORD},   {"Statistics", IDD_STATISTICS},
+    {"DeleteWord", IDD_DELETE_WORD},   {"Statistics", IDD_STATISTICS},   {"ImportWordList", IDD_IMPORT_WORD_LIST},
 };
 
 QString Where(const QWidget* control)
