@@ -3,13 +3,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 inline std::string ReadBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    if (in.peek() != std::ifstream::traits_type::eof())
+        bytes << in.rdbuf();
+    return bytes.str();
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)

@@ -1,5 +1,6 @@
 // A fresh, private home for one test: XDG_CONFIG_HOME and XDG_DATA_HOME point into a new
 // temporary folder for the life of the object, so no test touches the files of the person running it.
+// The folder is made in the system's temporary folder, or in base when one is given.
 #pragma once
 
 #include <cstdlib>
@@ -10,9 +11,9 @@
 
 class TempXdg {
 public:
-    TempXdg()
+    explicit TempXdg(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-test-XXXXXX").string();
+        std::string pattern = (base / "lexigrid-test-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
         m_root = pattern;
