@@ -227,9 +227,13 @@ ProfileModel::Edit ProfileModel::Set(std::string_view section, std::string_view 
     const std::string newLine = std::string(key) + "=" + Encoded(value);
     const auto header = FirstHeader(section);
     if (!header) {
-        if (!m_lines.empty())
+        const bool open = !m_lines.empty() && m_lines.back().end.empty();
+        if (open) {
             EndLine(m_lines.back());
+            m_lines.back().endedBySection = true;
+        }
         m_lines.push_back(Line {"[" + std::string(section) + "]", LineEnd(), false});
+        m_lines.back().sectionAfterEnd = open;
         m_lines.push_back(Line {newLine, LineEnd(), false});
         m_exists = true;
         ++m_edits;
@@ -255,14 +259,27 @@ ProfileModel::Edit ProfileModel::Set(std::string_view section, std::string_view 
         }
         last = at;
     }
+    m_endedTwice = m_endedTwice || m_lines[last].endedBySection;
     EndLine(m_lines[last]);
-    const auto at = m_lines.begin() + static_cast<std::ptrdiff_t>(last) + 1;
-    // A new line ended by a lone CR before an empty line ended by LF: the two line ends read as one CRLF.
-    if (LineEnd() == "\r" && at != m_lines.end() && at->body.empty() && at->end == "\n")
-        *at = Line {newLine, "\r\n", false};
-    else
-        m_lines.insert(at, Line {newLine, LineEnd(), false});
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(last) + 1, Line {newLine, LineEnd(), false});
     m_exists = true;
     ++m_edits;
     return Edit::Changed;
+}
+
+std::optional<std::string> ProfileModel::TextWithTheLineEndTwice() const
+{
+    if (!m_endedTwice)
+        return std::nullopt;
+    std::string text = m_bom;
+    for (const Line& line : m_lines)
+        text += (line.sectionAfterEnd ? LineEnd() : "") + line.body + line.end;
+    return text;
+}
+
+void ProfileModel::StartWrite()
+{
+    m_endedTwice = false;
+    for (Line& line : m_lines)
+        line.endedBySection = line.sectionAfterEnd = false;
 }

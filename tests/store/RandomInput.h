@@ -33,6 +33,7 @@ public:
 
 private:
     std::string File(std::vector<std::string> lines);
+    std::string MixedLineEnd(const std::string& line);
     std::vector<std::string> WellFormedSettings();
     std::vector<std::string> WellFormedDictionary();
     std::string Line();

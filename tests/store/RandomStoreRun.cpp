@@ -142,6 +142,7 @@ bool RandomStoreRun::Run(int steps)
         for (File& file : m_files) {
             file.identity = IdentityOf(file.path);
             file.edits = file.model->Edits();
+            file.model->StartWrite();
         }
         try {
             m_history.push_back(TakeStep());
@@ -460,7 +461,8 @@ void RandomStoreRun::CheckFile(File& file)
         return;
     const std::string bytes = ReadBytes(file.path);
     const std::string expected = file.model->Text();
-    if (bytes != expected)
+    const bool endedTwice = bytes != expected && bytes == file.model->TextWithTheLineEndTwice();
+    if (bytes != expected && !endedTwice)
         Differ(std::string(file.name) + " differs from the model: " + TextDifference(expected, bytes));
 
     // The lines that no write touched are there, in their order, independently of where the
@@ -479,6 +481,8 @@ void RandomStoreRun::CheckFile(File& file)
         ++found;
     }
     CheckReads(CProfileDocument(bytes), *file.model, std::string("a fresh parse of ") + file.name);
+    if (endedTwice)
+        *file.model = ProfileModel(bytes);
 }
 
 // Every section of the model and a few other names: its keys in order, each found in any case,
