@@ -8,12 +8,13 @@
 namespace {
 
 const char* const kSections[] = {
-    "High", "Level", "Display", "Number", "Word", "B", "C", "x;y", "a=b", "[x", "S\xe9", "two words",
+    "High", "Level", "Display", "Number", "Word", "Statistics", "B", "C", "x;y", "a=b", "[x", "S\xe9", "two words",
 };
 const char* const kRefusedSections[] = {"", "  ", "a]b", "]", "a\nb", "a\rb"};
 const char* const kKeys[] = {
     "1", "2", "3", "1n", "2n", "3n", "level", "HighContrast", "b", "b2", "c", "Word3", "WORD40", "Word41",
-    "WORD31", "Word32", "WORD33", "Word401", "WORD411", "WORD412", "k\xe9", "a b", "x[y]", "a;b", "n",
+    "WORD31", "Word32", "WORD33", "Word401", "WORD411", "WORD412", "Level0", "level3", "LEVEL9", "k\xe9", "a b",
+    "x[y]", "a;b", "n",
 };
 const char* const kRefusedKeys[] = {"", " \t", "a=b", "=", "[x", ";x", " ;x", "a\nb", "a\rb"};
 const char* const kGroupKeys[] = {"WORD3", "WORD40", "WORD41", "WORD50", "WORD51", "WORD71", "WORD20", "WORD00"};
@@ -73,8 +74,10 @@ std::vector<std::string> RandomInput::WellFormedSettings()
             high.push_back(std::string(row) + "=" + Name());
     }
     const std::vector<std::string> level = {"[Level]", "level=" + std::to_string(m_choices.Between(-1, 11))};
+    const std::vector<std::string> statistics = {"[Statistics]", "Level" + std::to_string(m_choices.Between(0, 9))
+                                                 + "=" + StatisticsText()};
     std::vector<std::string> lines;
-    for (const auto& section : {high, level}) {
+    for (const auto& section : {high, level, statistics}) {
         if (m_choices.OneIn(5))
             continue;
         lines.insert(m_choices.OneIn(2) ? lines.end() : lines.begin(), section.begin(), section.end());
@@ -228,12 +231,19 @@ std::string RandomInput::Value()
         return m_choices.OneOf(numbers);
     }
     case 9:
-        return ScoreText();
+        return m_choices.OneIn(2) ? ScoreText() : StatisticsText();
     case 10:
         return Value() + Value();
     default:
         return word;
     }
+}
+
+std::string RandomInput::StatisticsText()
+{
+    const std::string texts[] = {"1,1,1,1,1,0,0,0,0,0,0,0,0", "3,2,0,2,0,0,1,1,0,0,0,0,0", " 4 ,0,0,0,0,0,0,0,0,0,0,0,0",
+                                 "1,2,3", "-1,0,0,0,0,0,0,0,0,0,0,0,0", "9999999999,0,0,0,0,0,0,0,0,0,0,0,0", ""};
+    return m_choices.OneOf(texts);
 }
 
 std::string RandomInput::ScoreText()

@@ -40,6 +40,7 @@ private:
     std::string Blanks();
     std::string LineValue();
     std::string ScoreText();
+    std::string StatisticsText();
     std::string Long();
 
     Choices& m_choices;

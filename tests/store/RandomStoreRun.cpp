@@ -5,6 +5,7 @@
 #include "CProfileFile.h"
 #include "CProfileSnapshot.h"
 #include "CProfileTransaction.h"
+#include "CStatisticsTable.h"
 #include "CWordDictionary.h"
 #include "DisplaySetting.h"
 #include "FileBytes.h"
@@ -194,7 +195,7 @@ void RandomStoreRun::GiveFiles()
 
 std::string RandomStoreRun::TakeStep()
 {
-    switch (m_choices.Below(24)) {
+    switch (m_choices.Below(27)) {
     case 0:
     case 1:
     case 2:
@@ -228,6 +229,11 @@ std::string RandomStoreRun::TakeStep()
     case 21:
     case 22:
         return SaveLevel();
+    case 23:
+    case 24:
+        return UpdateStatistics();
+    case 25:
+        return ResetStatistics();
     default:
         return ReplaceFile();
     }
@@ -417,6 +423,61 @@ std::string RandomStoreRun::SaveLevel()
     if (saved != expected || !written)
         Differ(what + " gave " + std::to_string(saved) + ", not " + std::to_string(expected) + " " + written.reason);
     return what;
+}
+
+// The end of a game as the game counts it: played, perhaps won after some guesses.
+std::string RandomStoreRun::UpdateStatistics()
+{
+    const int level = m_choices.Between(-1, 10);
+    const bool won = m_choices.OneIn(2);
+    const int guesses = m_choices.Between(1, 9);
+    const auto change = [won, guesses](LEVELSTATISTICS& figures) {
+        ++figures.played;
+        figures.streak = won ? figures.streak + 1 : 0;
+        figures.best = std::max(figures.best, figures.streak);
+        figures.won += won;
+        figures.wins[guesses - 1] += won;
+    };
+    const std::string what = "CStatisticsTable::Update(" + std::to_string(level) + ", a game " + (won ? "won" : "lost")
+        + " after " + std::to_string(guesses) + " guesses)";
+    CStatisticsTable table;
+    const CWriteResult written = table.Update(level, change);
+    m_model.UpdateStatistics(level, change);
+    if (!written)
+        Differ(what + " was refused: " + written.reason);
+    LEVELSTATISTICS expected[STATISTICS_LEVELS];
+    m_model.LoadStatistics(expected);
+    for (int at = 0; at < STATISTICS_LEVELS; ++at) {
+        if (!(table.m_levels[at] == expected[at]))
+            Differ("after " + what + " the table holds level " + std::to_string(at) + " as "
+                   + CStatisticsTable::FormatValue(table.m_levels[at]) + ", not "
+                   + CStatisticsTable::FormatValue(expected[at]));
+    }
+    return what;
+}
+
+std::string RandomStoreRun::ResetStatistics()
+{
+    const int level = m_choices.OneIn(3) ? CStatisticsTable::ALL_LEVELS : m_choices.Between(0, 9);
+    const std::string what = "CStatisticsTable::Reset(" + std::to_string(level) + ")";
+    CStatisticsTable table;
+    const CWriteResult written = table.Reset(level);
+    m_model.ResetStatistics(level);
+    if (!written)
+        Differ(what + " was refused: " + written.reason);
+    return what;
+}
+
+// The statistics as the file holds them: read afresh, and as a table holds them.
+void RandomStoreRun::CheckStatistics(const LEVELSTATISTICS (&levels)[STATISTICS_LEVELS], const std::string& who)
+{
+    CStatisticsTable table;
+    table.Load();
+    for (int at = 0; at < STATISTICS_LEVELS; ++at) {
+        if (!(table.m_levels[at] == levels[at]))
+            Differ(who + " level " + std::to_string(at) + " loads as " + CStatisticsTable::FormatValue(table.m_levels[at])
+                   + ", not " + CStatisticsTable::FormatValue(levels[at]));
+    }
 }
 
 // Another program writes the file, or removes it.
@@ -639,6 +700,9 @@ void RandomStoreRun::CheckSettings()
     CheckTable(m_model.LoadTable(), table.m_entries, "the loaded table");
     if (LoadLevel() != m_model.LoadLevel())
         Differ("LoadLevel gives " + std::to_string(LoadLevel()) + ", not " + std::to_string(m_model.LoadLevel()));
+    LEVELSTATISTICS levels[STATISTICS_LEVELS];
+    m_model.LoadStatistics(levels);
+    CheckStatistics(levels, "the statistics:");
     const bool highContrast = StoreModel::GetInt(m_model.settings, "Display", "HighContrast", 0) != 0;
     if (LoadHighContrast() != highContrast)
         Differ(std::string("LoadHighContrast gives ") + (highContrast ? "false" : "true"));

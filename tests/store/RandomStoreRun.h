@@ -45,6 +45,8 @@ private:
     std::string InsertScore();
     std::string ResetScores();
     std::string SaveLevel();
+    std::string UpdateStatistics();
+    std::string ResetStatistics();
     std::string ReplaceFile();
 
     File& AnyFile();
@@ -59,6 +61,7 @@ private:
     void CheckDictionary();
     void CheckTable(const StoreModel::Table& expected, const struct HIGHSCOREENTRY (&rows)[3], const std::string& who);
     void CheckSettings();
+    void CheckStatistics(const LEVELSTATISTICS (&levels)[STATISTICS_LEVELS], const std::string& who);
     void Differ(const std::string& what);
 
     Choices& m_choices;

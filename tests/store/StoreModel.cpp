@@ -288,3 +288,30 @@ int StoreModel::LoadLevel() const
 {
     return GetInt(settings, "Level", "Level", 0);
 }
+
+void StoreModel::LoadStatistics(LEVELSTATISTICS (&levels)[STATISTICS_LEVELS]) const
+{
+    for (int level = 0; level < STATISTICS_LEVELS; ++level) {
+        const std::string text = GetString(settings, "Statistics", "Level" + std::to_string(level), "", 256);
+        if (!CStatisticsTable::ParseValue(text.c_str(), levels[level]))
+            levels[level] = LEVELSTATISTICS();
+    }
+}
+
+void StoreModel::UpdateStatistics(int level, const std::function<void(LEVELSTATISTICS&)>& change)
+{
+    if (level < 0 || level >= STATISTICS_LEVELS)
+        return;
+    LEVELSTATISTICS levels[STATISTICS_LEVELS];
+    LoadStatistics(levels);
+    change(levels[level]);
+    settings.Set("Statistics", "Level" + std::to_string(level), CStatisticsTable::FormatValue(levels[level]));
+}
+
+void StoreModel::ResetStatistics(int level)
+{
+    for (int each = 0; each < STATISTICS_LEVELS; ++each) {
+        if (level == CStatisticsTable::ALL_LEVELS || level == each)
+            settings.Set("Statistics", "Level" + std::to_string(each), CStatisticsTable::FormatValue(LEVELSTATISTICS()));
+    }
+}

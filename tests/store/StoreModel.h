@@ -1,9 +1,14 @@
-// A plain reference for what the store keeps in its two files: the dictionary, the score table
-// and the level, each operation written on the profile model's reads and writes step by step as
-// its algorithm goes. The random store check compares the store with it.
+// A plain reference for what the store keeps in its two files: the dictionary, the score table,
+// the level and the statistics, each operation written on the profile model's reads and writes
+// step by step as its algorithm goes. The random store check compares the store with it. The
+// texts of numbers (FormatScore, ParseScore, a level's statistics) are the store's own functions,
+// which have tests of their own.
 #pragma once
 
+#include "CStatisticsTable.h"
 #include "ProfileModel.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -46,6 +51,11 @@ public:
     Table Reset();
     int SaveLevel(int level);
     int LoadLevel() const;
+
+    // The statistics: a level's figures, read, changed and written back; reset, one level or all.
+    void LoadStatistics(LEVELSTATISTICS (&levels)[STATISTICS_LEVELS]) const;
+    void UpdateStatistics(int level, const std::function<void(LEVELSTATISTICS&)>& change);
+    void ResetStatistics(int level);
 
 private:
     // The group's slots from 1 to its count that have a key, with their texts as read, in slot order.
