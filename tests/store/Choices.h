@@ -11,8 +11,6 @@ public:
 
     // A number from 0 to below - 1; below is at least 1.
     virtual std::uint32_t Below(std::uint32_t below) = 0;
-    // True once there is nothing left to choose from (the fuzzer's input is used up): a run stops there.
-    virtual bool Exhausted() const { return false; }
 
     bool OneIn(std::uint32_t n) { return Below(n) == 0; }
     int Between(int low, int high) { return low + static_cast<int>(Below(static_cast<std::uint32_t>(high - low + 1))); }

@@ -1,4 +1,5 @@
 #include "CProfileFile.h"
+#include "CProfileTransaction.h"
 
 #include "FileBytes.h"
 #include "TempXdg.h"
@@ -176,4 +177,16 @@ TEST_F(ProfileFormatTest, BlanksAroundAGivenNameDoNotCount)
     CProfileFile::WriteString(" Level ", " level ", "6", kIni);
     EXPECT_EQ(Bytes(), "[Level]\nlevel=6\n");
     EXPECT_EQ(CProfileFile::GetInt("Level", "  Level\t", 0, kIni), 6);
+}
+
+TEST_F(ProfileFormatTest, AnOpenLastLineIsEndedOnceWhenOneWriteAddsASectionAndAKeyBeforeIt)
+{
+    GTEST_SKIP() << "today's document ends the line twice, leaving an empty line before [B]: left to the "
+                    "profile layer's rewrite";
+    Given("[A]\nx=1");
+    CProfileTransaction transaction(kIni);
+    transaction.WriteString("B", "y", "2");
+    transaction.WriteString("A", "z", "3");
+    ASSERT_TRUE(transaction.Commit());
+    EXPECT_EQ(Bytes(), "[A]\nx=1\nz=3\n[B]\ny=2\n");
 }

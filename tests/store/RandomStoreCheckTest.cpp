@@ -9,6 +9,7 @@
 // LEXIGRID_STORE_RUNS sets how many seeds the shards take together (from seed 1 on, 2000 unless
 // set); more runs find rarer faults, and the fuzz target (make fuzz) runs longer still.
 #include "RandomStoreRun.h"
+#include "SeededChoices.h"
 
 #include "TempXdg.h"
 
@@ -16,10 +17,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -27,46 +25,16 @@ constexpr int kRuns = 2000;
 constexpr int kShards = 8;
 constexpr int kMostSteps = 12;
 
-// A generator of its own, so that a seed gives the same run on every machine and library.
-class SeededChoices final : public Choices {
-public:
-    explicit SeededChoices(std::uint64_t seed) : m_state(seed) {}
-
-    std::uint32_t Below(std::uint32_t below) override { return static_cast<std::uint32_t>(Next() % below); }
-
-private:
-    // splitmix64
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-
-    std::uint64_t m_state;
-};
-
 long long FromEnvironment(const char* name, long long fallback)
 {
     const char* value = std::getenv(name);
     return value && *value ? std::atoll(value) : fallback;
 }
 
-// Every write syncs the file and its folder: in memory, where the system keeps a folder there, a
-// run costs microseconds rather than a disk's milliseconds.
-std::filesystem::path ScratchBase()
-{
-    std::error_code error;
-    if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0)
-        return "/dev/shm";
-    return std::filesystem::temp_directory_path();
-}
-
 // The report of the run of one seed, or nothing when the store and the model agree all along.
 std::string RunSeed(std::uint64_t seed)
 {
-    const TempXdg home(ScratchBase());
+    const TempXdg home(TempXdg::InMemoryBase());
     SeededChoices choices(seed);
     RandomStoreRun run(choices, home.SettingsPath(), home.DictionaryPath());
     if (run.Run(1 + static_cast<int>(choices.Below(kMostSteps))))

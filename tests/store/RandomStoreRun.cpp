@@ -139,7 +139,7 @@ bool RandomStoreRun::Run(int steps)
     m_step = 0;
     GiveFiles();
     Check();
-    for (m_step = 1; m_differences.empty() && m_step <= steps && !m_choices.Exhausted(); ++m_step) {
+    for (m_step = 1; m_differences.empty() && m_step <= steps; ++m_step) {
         for (File& file : m_files) {
             file.identity = IdentityOf(file.path);
             file.edits = file.model->Edits();
@@ -284,6 +284,14 @@ std::string RandomStoreRun::WriteInTransaction(CProfileTransaction& transaction,
     return what;
 }
 
+// The commit is refused when some write was, and stored otherwise.
+void RandomStoreRun::Commit(CProfileTransaction& transaction, const std::string& what, bool refused)
+{
+    const CWriteResult written = transaction.Commit();
+    if (written.stored == refused)
+        Differ(what + (refused ? ": the commit did not say a write was refused" : ": refused, " + written.reason));
+}
+
 std::string RandomStoreRun::Transaction()
 {
     File& file = AnyFile();
@@ -292,9 +300,7 @@ std::string RandomStoreRun::Transaction()
     CProfileTransaction transaction(file.name);
     for (int writes = m_choices.Between(2, 6); writes > 0; --writes)
         what += " " + WriteInTransaction(transaction, file, refused);
-    const CWriteResult written = transaction.Commit();
-    if (written.stored == refused)
-        Differ(what + (refused ? ": the commit did not say a write was refused" : ": refused, " + written.reason));
+    Commit(transaction, what, refused);
     return what;
 }
 
@@ -337,9 +343,7 @@ std::string RandomStoreRun::RunOfEdits()
     }
     if (m_choices.OneIn(3))
         what += " " + WriteInTransaction(transaction, file, refused);
-    const CWriteResult written = transaction.Commit();
-    if (written.stored == refused)
-        Differ(what + (refused ? ": the commit did not say a write was refused" : ": refused, " + written.reason));
+    Commit(transaction, what, refused);
     return what;
 }
 

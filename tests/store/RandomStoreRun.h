@@ -52,6 +52,7 @@ private:
     File& AnyFile();
     std::string KnownWord();
     std::string WriteInTransaction(class CProfileTransaction& transaction, File& file, bool& refused);
+    void Commit(CProfileTransaction& transaction, const std::string& what, bool refused);
 
     void Check();
     void CheckFile(File& file);

@@ -41,6 +41,16 @@ public:
     TempXdg(const TempXdg&) = delete;
     TempXdg& operator=(const TempXdg&) = delete;
 
+    // A folder in memory where the system has one, else the temporary folder: a test that writes
+    // thousands of files, each write synced with its folder, costs microseconds a write there.
+    static std::filesystem::path InMemoryBase()
+    {
+        std::error_code error;
+        if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0)
+            return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
+
     const std::filesystem::path& Root() const { return m_root; }
     // Where the settings file "Lexigrid.ini" lives.
     std::filesystem::path SettingsPath() const { return m_config / "lexigrid" / "Lexigrid.ini"; }
