@@ -22,19 +22,7 @@ struct Record {
     bool ownWrite = false;
     // Holds the file's bytes; handed to a transaction, the record goes with it.
     std::shared_ptr<CProfileDocument> document;
-    // False while the document is one just written, whose bytes are still those it was read from
-    // and whose edits make up the file: it reads as the file, but its bytes are not yet the file's.
-    bool settled = true;
 };
-
-// Makes a document just written take the file's text as its bytes.
-void Settle(Record& record)
-{
-    if (record.settled)
-        return;
-    record.document->Rebase(record.document->Text());
-    record.settled = true;
-}
 
 std::unordered_map<std::string, Record>& Records()
 {
@@ -171,7 +159,6 @@ Record* ReadFile(const std::string& path, CProfileCache::Status& status)
         // The old document goes first, so that two of them are never held at once.
         record.document.reset();
         record.document = std::make_shared<CProfileDocument>(std::move(bytes));
-        record.settled = true;
     }
     record.identity = identity;
     record.complete = complete;
@@ -192,8 +179,6 @@ Record* Current(const std::string& path, CProfileCache::Status& status, bool tru
         return nullptr;
     }
     const auto found = Records().find(path);
-    if (found != Records().end())
-        Settle(found->second);
     if (found != Records().end() && SameIdentity(found->second.identity, now)
         && ((trustOwnWrite && found->second.ownWrite) || !TooRecentToTrust(now))) {
         status.state = CProfileCache::FileState::Present;
@@ -248,15 +233,5 @@ void CProfileCache::Remember(const std::string& path, const struct stat& identit
     Records().erase(path);
     // A file beyond the limit reads back only in part, as a fresh read would see it.
     if (static_cast<std::size_t>(identity.st_size) <= MAX_FILE_BYTES)
-        Records()[path] = Record {identity, true, true, std::move(document), false};
-}
-
-void CProfileCache::Remember(const std::string& path, const struct stat& identity,
-                             std::shared_ptr<CProfileDocument> document, std::string text)
-{
-    Records().erase(path);
-    if (static_cast<std::size_t>(identity.st_size) > MAX_FILE_BYTES)
-        return;
-    document->Rebase(std::move(text));
-    Records()[path] = Record {identity, true, true, std::move(document), true};
+        Records()[path] = Record {identity, true, true, std::move(document)};
 }

@@ -37,12 +37,8 @@ public:
     static Shared Load(const std::string& path, bool trustOwnWrite = false);
     // The file as it is now, as a document of the caller's own to edit.
     static Owned Take(const std::string& path);
-    // Takes note of a document just written to the file, which now has the given identity: later
-    // reads share it. It takes its text as its bytes only when it is next asked for, so that a
-    // program that writes and exits never makes that text.
+    // Takes note of a document just written to the file (its Bytes() are the file's), which now
+    // has the given identity: later reads share it.
     static void Remember(const std::string& path, const struct stat& identity,
                          std::shared_ptr<CProfileDocument> document);
-    // The same for a document whose text (its Text()) was written whole: it takes it at once.
-    static void Remember(const std::string& path, const struct stat& identity,
-                         std::shared_ptr<CProfileDocument> document, std::string text);
 };

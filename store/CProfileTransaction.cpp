@@ -97,32 +97,16 @@ CWriteResult CProfileTransaction::Commit()
     m_changed = false;
     // The document now belongs to the cache or to nobody; it must not change any more.
     m_writable = false;
+    // A file its reader would stop short of is never written.
+    if (m_document->Size() > CProfileCache::MAX_FILE_BYTES)
+        return m_failure ? Refusal("The file would be larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB") : m_failure;
     CAtomicFileWriter::RemoveLeftovers(m_target);
-    // A document of a few long pieces is written from them: its text is made only if the file is
-    // read again, which a program that writes and exits never does. Many short pieces are copied
-    // together once, into the text that the document then takes as its bytes.
-    const CWriteResult replaced = m_document->IsFewPieces() ? WriteInPieces() : WriteWhole();
-    return replaced ? m_failure : replaced;
-}
-
-CWriteResult CProfileTransaction::WriteInPieces()
-{
+    std::string text = m_document->Text();
     struct stat written {};
-    const CProfileDocument& document = *m_document;
-    const CWriteResult replaced = CAtomicFileWriter::Replace(
-        m_target, [&document](const std::function<bool(std::string_view)>& write) { return document.WriteOut(write); },
-        &written);
-    if (replaced)
-        CProfileCache::Remember(m_path, written, m_document);
-    return replaced;
-}
-
-CWriteResult CProfileTransaction::WriteWhole()
-{
-    struct stat written {};
-    std::string content = m_document->Text();
-    const CWriteResult replaced = CAtomicFileWriter::Replace(m_target, content, &written);
-    if (replaced)
-        CProfileCache::Remember(m_path, written, m_document, std::move(content));
-    return replaced;
+    const CWriteResult replaced = CAtomicFileWriter::Replace(m_target, text, &written);
+    if (!replaced)
+        return replaced;
+    m_document->Rebase(std::move(text));
+    CProfileCache::Remember(m_path, written, m_document);
+    return m_failure;
 }

@@ -31,14 +31,12 @@ public:
     void Reserve(const char* section, std::size_t keys, std::size_t text);
 
     // Writes the file once when anything changed; stored when the file holds every write, and
-    // otherwise the first reason why not.
+    // otherwise the first reason why not. A file that would pass the read limit is not written.
     CWriteResult Commit();
 
 private:
     const CProfileDocument& Document() const override { return *m_document; }
     CWriteResult Prepare();
-    CWriteResult WriteInPieces();
-    CWriteResult WriteWhole();
     void Refuse();
     CWriteResult Refusal(const std::string& reason) const;
 

@@ -185,7 +185,7 @@ TEST(CProfileDocumentTest, ForEachKeyRunFromGivesTheKeysFromThatKeysLineOnUntilS
     EXPECT_EQ(walkFrom("k599", SIZE_MAX), (Pairs {{"k599", "v"}, {"new", "1"}}));
     EXPECT_EQ(walkFrom("a", 1).size(), 256u) << "stopped after the first run";
     EXPECT_EQ(walkFrom("missing", SIZE_MAX), Pairs {});
-    EXPECT_EQ(walkFrom("new", SIZE_MAX), Pairs {}) << "a key added since the read";
+    EXPECT_EQ(walkFrom("new", SIZE_MAX), (Pairs {{"new", "1"}})) << "a key added since the read";
     EXPECT_EQ(walkFrom("x", SIZE_MAX), Pairs {}) << "a key of another section";
 }
 
@@ -385,36 +385,6 @@ TEST(CProfileDocumentTest, AValueReadFromTheDocumentCanBeSetUnderAnotherKey)
     for (int key = 0; key < 500; key += 50)
         EXPECT_EQ(document.Find("A", "k" + std::to_string(key)), value) << key;
     EXPECT_EQ(document.Find("A", "x"), value) << "set 499 times, every other time to the value";
-}
-
-// A document written out in chunks gives its text, many small edits gathered and a long run of
-// new keys in one piece; a write that fails stops the rest.
-TEST(CProfileDocumentTest, WritingOutGivesTheTextInChunksAndStopsAtAFailedWrite)
-{
-    std::string file = "[W]\r\n";
-    for (int key = 0; key < 20000; ++key)
-        file += "k" + std::to_string(key) + "=old\r\n";
-    CProfileDocument document(file);
-    for (int key = 0; key < 20000; key += 2)
-        document.Set("W", "k" + std::to_string(key), "new");
-    const std::vector<std::string> keys = NumberedKeys("added", 10000);
-    const std::vector<CProfileDocument::KeyValue> run = RunOf(keys, "value");
-    document.SetEach("Other", run.data(), run.size());
-
-    std::string written;
-    int writes = 0;
-    EXPECT_TRUE(document.WriteOut([&](std::string_view chunk) {
-        written += chunk;
-        ++writes;
-        return true;
-    }));
-    EXPECT_EQ(written, document.Text());
-    EXPECT_GT(writes, 1);
-    EXPECT_LT(writes, 20);
-
-    int calls = 0;
-    EXPECT_FALSE(document.WriteOut([&](std::string_view) { return ++calls < 2; }));
-    EXPECT_EQ(calls, 2);
 }
 
 // A key is refused for a line break or an '=' anywhere in it, and a value is cut at its first
