@@ -1,5 +1,7 @@
-// A hash table of 32-bit references to names kept elsewhere (the lines of a profile document):
-// it holds no text, only each reference and a tag of its hash, so a name costs about 12 bytes.
+// A hash table of 32-bit references to names kept elsewhere (the key lines of a profile section):
+// four bytes a slot and no text, the names compared through their owner. Four bytes rather than
+// a reference and a tag of its hash keep a cold read of a dictionary of a million words, with the
+// list of its words, within four times the file's size (4.15 times with eight).
 #pragma once
 
 #include <cstddef>
@@ -14,83 +16,100 @@ public:
     // The hash of a name, blanks already trimmed, without regard to ASCII case.
     static std::uint64_t HashFolded(const char* text, std::size_t length);
 
-    // Empties the table, with room for count names so that adding them never rehashes.
-    void Reset(std::size_t count);
     std::size_t Size() const { return m_size; }
-    // Asks the processor for the name's slot ahead of a Find or Add: filling a large index in
-    // file order is otherwise one cache miss a name.
-    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(m_slots.data() + Home(hash)); }
 
-    // The slot of the reference whose name matches (matches(ref) compares the names), or nullptr.
-    template <typename Matches>
-    Ref* Find(std::uint64_t hash, const Matches& matches);
+    // The reference whose name matches (matches(ref) compares the names), or NONE.
     template <typename Matches>
     Ref Find(std::uint64_t hash, const Matches& matches) const;
-    // Adds a reference whose name is not yet present.
-    void Add(std::uint64_t hash, Ref ref);
-    // Whether the next Add makes the table grow.
-    bool IsFull() const { return (m_size + 1) * 4 > m_slots.size() * 3; }
+    // Adds a reference whose name is not yet present; hashOf(ref) gives the hash of a reference
+    // held, for the table to grow.
+    template <typename HashOf>
+    void Add(std::uint64_t hash, Ref ref, const HashOf& hashOf);
+    // Empties the table and adds the references in order, each only when no earlier one has its
+    // name (same(a, b) compares two names); true when every name was distinct. Each reference's
+    // hash is taken once, and kept beside its slot while the table is filled, so that filling
+    // compares names almost only when they are alike.
+    template <typename HashOf, typename Same>
+    bool Fill(const std::vector<Ref>& refs, const HashOf& hashOf, const Same& same);
     // Grows the table, when it must, so that count names in all fit without growing again.
-    void Reserve(std::size_t count);
-    // Replaces every reference by moved(ref), which must name the same name.
-    template <typename Moved>
-    void Move(const Moved& moved)
-    {
-        for (Slot& slot : m_slots) {
-            if (slot.ref != NONE)
-                slot.ref = moved(slot.ref);
-        }
-    }
+    template <typename HashOf>
+    void Reserve(std::size_t count, const HashOf& hashOf);
 
 private:
-    struct Slot {
-        Ref ref = NONE;
-        std::uint32_t tag = 0; // the upper half of the name's hash, to skip most comparisons
-    };
-    static std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
-    // The first slot to try: the tag scaled to the table's size, so that growing the table
-    // needs nothing but the tags.
-    std::size_t Home(std::uint64_t hash) const { return HomeOfTag(TagOf(hash)); }
-    std::size_t HomeOfTag(std::uint32_t tag) const
+    std::size_t Home(std::uint64_t hash) const
     {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(tag) * m_slots.size()) >> 32);
+        return static_cast<std::size_t>(((hash >> 32) * m_slots.size()) >> 32);
     }
     std::size_t After(std::size_t at) const { return at + 1 == m_slots.size() ? 0 : at + 1; }
-    template <typename Matches>
-    std::size_t Locate(std::uint64_t hash, const Matches& matches) const;
-    void Place(std::uint32_t tag, Ref ref);
-    void Grow(std::size_t slots);
-    static std::size_t CapacityFor(std::size_t count);
+    static std::size_t SlotsFor(std::size_t count) { return count + count / 3 + 8; }
 
-    std::vector<Slot> m_slots; // at most three quarters full
+    std::vector<Ref> m_slots; // at most three quarters full, NONE when free
     std::size_t m_size = 0;
 };
 
 template <typename Matches>
-std::size_t CNameIndex::Locate(std::uint64_t hash, const Matches& matches) const
-{
-    if (m_slots.empty())
-        return m_slots.size();
-    const std::uint32_t tag = TagOf(hash);
-    for (std::size_t at = Home(hash);; at = After(at)) {
-        const Slot& slot = m_slots[at];
-        if (slot.ref == NONE)
-            return m_slots.size();
-        if (slot.tag == tag && matches(slot.ref))
-            return at;
-    }
-}
-
-template <typename Matches>
-CNameIndex::Ref* CNameIndex::Find(std::uint64_t hash, const Matches& matches)
-{
-    const std::size_t at = Locate(hash, matches);
-    return at == m_slots.size() ? nullptr : &m_slots[at].ref;
-}
-
-template <typename Matches>
 CNameIndex::Ref CNameIndex::Find(std::uint64_t hash, const Matches& matches) const
 {
-    const std::size_t at = Locate(hash, matches);
-    return at == m_slots.size() ? NONE : m_slots[at].ref;
+    if (m_slots.empty())
+        return NONE;
+    for (std::size_t at = Home(hash); m_slots[at] != NONE; at = After(at)) {
+        if (matches(m_slots[at]))
+            return m_slots[at];
+    }
+    return NONE;
+}
+
+template <typename HashOf>
+void CNameIndex::Add(std::uint64_t hash, Ref ref, const HashOf& hashOf)
+{
+    Reserve(m_size + 1, hashOf);
+    std::size_t at = Home(hash);
+    while (m_slots[at] != NONE)
+        at = After(at);
+    m_slots[at] = ref;
+    ++m_size;
+}
+
+template <typename HashOf, typename Same>
+bool CNameIndex::Fill(const std::vector<Ref>& refs, const HashOf& hashOf, const Same& same)
+{
+    m_slots.assign(SlotsFor(refs.size()), NONE);
+    m_size = 0;
+    std::vector<std::uint32_t> tags(m_slots.size());
+    bool distinct = true;
+    for (const Ref ref : refs) {
+        const std::uint64_t hash = hashOf(ref);
+        const auto tag = static_cast<std::uint32_t>(hash);
+        std::size_t at = Home(hash);
+        while (m_slots[at] != NONE && !(tags[at] == tag && same(m_slots[at], ref)))
+            at = After(at);
+        if (m_slots[at] != NONE) {
+            distinct = false;
+            continue;
+        }
+        m_slots[at] = ref;
+        tags[at] = tag;
+        ++m_size;
+    }
+    return distinct;
+}
+
+template <typename HashOf>
+void CNameIndex::Reserve(std::size_t count, const HashOf& hashOf)
+{
+    if (count * 4 <= m_slots.size() * 3)
+        return;
+    std::vector<Ref> held;
+    held.reserve(m_size);
+    for (const Ref ref : m_slots) {
+        if (ref != NONE)
+            held.push_back(ref);
+    }
+    m_slots.assign(SlotsFor(count * 2), NONE);
+    for (const Ref ref : held) {
+        std::size_t at = Home(hashOf(ref));
+        while (m_slots[at] != NONE)
+            at = After(at);
+        m_slots[at] = ref;
+    }
 }

@@ -186,7 +186,7 @@ void CProfileDocument::StartSection(const Line& header, std::string_view name)
     // Only the first section of a name is read or changed.
     section.isLive = FindSection(name) == nullptr;
     if (section.isLive)
-        m_sectionIndex.Add(HashOf(name), static_cast<CNameIndex::Ref>(m_sections.size()));
+        m_sectionIndex.Add(HashOf(name), static_cast<CNameIndex::Ref>(m_sections.size()), SectionHasher());
     m_sections.push_back(std::move(section));
 }
 
@@ -210,18 +210,19 @@ void CProfileDocument::IndexKeys(Section& section)
 {
     if (!section.isLive)
         return;
-    section.keys.Reset(static_cast<std::size_t>(
-        std::count_if(section.lines.begin(), section.lines.end(), [](const Line& line) { return line.isKey; })));
+    std::vector<CNameIndex::Ref> keyLines;
     for (std::size_t at = 0; at < section.lines.size(); ++at) {
-        if (!section.lines[at].isKey)
-            continue;
-        const std::string_view key = KeyOf(section.lines[at]);
-        const std::uint64_t hash = HashOf(key);
-        if (FindKey(section, key, hash))
-            section.repeatsKeys = true;
-        else
-            section.keys.Add(hash, static_cast<CNameIndex::Ref>(at));
+        if (section.lines[at].isKey)
+            keyLines.push_back(static_cast<CNameIndex::Ref>(at));
     }
+    section.repeatsKeys = !section.keys.Fill(keyLines, KeyHasher(section), [&](CNameIndex::Ref a, CNameIndex::Ref b) {
+        return SameFolded(KeyOf(section.lines[a]), KeyOf(section.lines[b]));
+    });
+}
+
+std::function<std::uint64_t(CNameIndex::Ref)> CProfileDocument::KeyHasher(const Section& section) const
+{
+    return [this, &section](CNameIndex::Ref at) { return HashOf(KeyOf(section.lines[at])); };
 }
 
 std::string_view CProfileDocument::TextOf(const Line& line) const
@@ -252,6 +253,11 @@ std::string_view CProfileDocument::SectionName(const Section& section) const
     return TextOf(section.lines.front()).substr(section.nameStart, section.nameLength);
 }
 
+std::function<std::uint64_t(CNameIndex::Ref)> CProfileDocument::SectionHasher() const
+{
+    return [this](CNameIndex::Ref index) { return HashOf(SectionName(m_sections[index])); };
+}
+
 const CProfileDocument::Section* CProfileDocument::FindSection(std::string_view name) const
 {
     const CNameIndex::Ref found = m_sectionIndex.Find(HashOf(name), [&](CNameIndex::Ref index) {
@@ -260,15 +266,24 @@ const CProfileDocument::Section* CProfileDocument::FindSection(std::string_view 
     return found == CNameIndex::NONE ? nullptr : &m_sections[found];
 }
 
-// The position of the key's first line in the section.
+// The position of the key's first line in the section. Reads and edits along a group go line by
+// line, so the line after the one found last is tried before the index: that spares the index's
+// cache misses (at a million words, DeleteWord's 200,000 edits took 210 ms without it).
 std::optional<std::size_t> CProfileDocument::FindKey(const Section& section, std::string_view key,
                                                      std::uint64_t hash) const
 {
+    const std::size_t next = section.afterLastFound;
+    if (!section.repeatsKeys && next < section.lines.size() && section.lines[next].isKey
+        && SameFolded(KeyOf(section.lines[next]), key)) {
+        section.afterLastFound = next + 1;
+        return next;
+    }
     const CNameIndex::Ref found = section.keys.Find(hash, [&](CNameIndex::Ref at) {
         return SameFolded(KeyOf(section.lines[at]), key);
     });
     if (found == CNameIndex::NONE)
         return std::nullopt;
+    section.afterLastFound = std::size_t(found) + 1;
     return found;
 }
 
@@ -390,25 +405,34 @@ bool CProfileDocument::IsWritableKeyName(std::string_view name)
         && name.find_first_of("=\r\n") == std::string_view::npos;
 }
 
-CProfileDocument::Edit CProfileDocument::Set(std::string_view sectionName, std::string_view key,
-                                             std::string_view value)
+CProfileDocument::Edit CProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!IsWritableSectionName(sectionName) || !IsWritableKeyName(key))
-        return Edit::Refused;
-    sectionName = Trim(sectionName);
-    const Section* found = FindSection(sectionName);
-    Section& section = found ? m_sections[static_cast<std::size_t>(found - m_sections.data())] : AddSection(sectionName);
-    return SetKey(section, Trim(key), value.substr(0, std::min(value.find_first_of("\r\n"), value.size())));
+    const KeyValue edit {key, value};
+    const EditCount done = SetEach(section, &edit, 1);
+    return done.refused ? Edit::Refused : done.changed ? Edit::Changed : Edit::Unchanged;
 }
 
-CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view section, const KeyValue* edits,
+CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionName, const KeyValue* edits,
                                                       std::size_t count)
 {
     EditCount done;
+    if (!IsWritableSectionName(sectionName)) {
+        done.refused = count;
+        return done;
+    }
+    sectionName = Trim(sectionName);
+    const Section* found = FindSection(sectionName);
+    Section* section = found ? &m_sections[static_cast<std::size_t>(found - m_sections.data())] : nullptr;
     for (const KeyValue* edit = edits; edit != edits + count; ++edit) {
-        const Edit result = Set(section, edit->key, edit->value);
-        done.changed += result == Edit::Changed;
-        done.refused += result == Edit::Refused;
+        if (!IsWritableKeyName(edit->key)) {
+            ++done.refused;
+            continue;
+        }
+        // A section is made by its first key.
+        if (!section)
+            section = &AddSection(sectionName);
+        const std::string_view value = edit->value.substr(0, std::min(edit->value.find_first_of("\r\n"), edit->value.size()));
+        done.changed += SetKey(*section, Trim(edit->key), value) == Edit::Changed;
     }
     return done;
 }
@@ -417,7 +441,7 @@ void CProfileDocument::Reserve(std::string_view sectionName, std::size_t keys, s
 {
     if (const Section* found = FindSection(Trim(sectionName))) {
         Section& section = m_sections[static_cast<std::size_t>(found - m_sections.data())];
-        section.keys.Reserve(section.keys.Size() + keys);
+        section.keys.Reserve(section.keys.Size() + keys, KeyHasher(section));
         section.lines.reserve(section.lines.size() + keys);
     }
 }
@@ -431,7 +455,7 @@ CProfileDocument::Section& CProfileDocument::AddSection(std::string_view name)
     section.nameLength = static_cast<std::uint32_t>(name.size());
     section.keysEnd = 1;
     section.isLive = true;
-    m_sectionIndex.Add(HashOf(name), static_cast<CNameIndex::Ref>(m_sections.size()));
+    m_sectionIndex.Add(HashOf(name), static_cast<CNameIndex::Ref>(m_sections.size()), SectionHasher());
     m_sections.push_back(std::move(section));
     return m_sections.back();
 }
@@ -448,8 +472,9 @@ CProfileDocument::Line CProfileDocument::AddText(std::string_view text, bool isK
 
 CProfileDocument::Edit CProfileDocument::SetKey(Section& section, std::string_view key, std::string_view value)
 {
-    // The line is made whole before it is added: the value may be the document's own text.
-    std::string text;
+    // The line is made whole before it is added, as the value may be the document's own text;
+    // in a buffer kept for it, as a run of edits makes thousands.
+    std::string& text = m_lineBuffer;
     const std::uint64_t hash = HashOf(key);
     if (const auto at = FindKey(section, key, hash)) {
         Line& line = section.lines[*at];
@@ -457,82 +482,65 @@ CProfileDocument::Edit CProfileDocument::SetKey(Section& section, std::string_vi
         if (SplitKeyLine(body, false)->value == value)
             return Edit::Unchanged;
         // The key stays as the file spells it, with the blanks around its '=', and so does the line end.
-        text = body.substr(0, ValueStart(body));
+        text.assign(body.substr(0, ValueStart(body)));
         AppendEncoded(text, value);
         text += TextOf(line).substr(body.size());
         line = AddText(text, true);
         return Edit::Changed;
     }
-    text = key;
+    text.assign(key);
     text += '=';
     AppendEncoded(text, value);
     text += m_newline;
     section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(section.keysEnd), AddText(text, true));
-    section.keys.Add(hash, static_cast<CNameIndex::Ref>(section.keysEnd));
+    section.keys.Add(hash, static_cast<CNameIndex::Ref>(section.keysEnd), KeyHasher(section));
     ++section.keysEnd;
     return Edit::Changed;
 }
 
-// Calls piece with the file's text in order: each line, and the line end that a line lacking one
-// (the file's last, before anything was added after it) takes when another line follows.
-template <typename Piece>
-void CProfileDocument::ForEachPiece(const Piece& piece) const
-{
-    piece(std::string_view(*m_bytes).substr(0, m_lead));
-    bool lacksLineEnd = false;
-    for (const Section& section : m_sections) {
-        for (const Line& line : section.lines) {
-            const std::string_view text = TextOf(line);
-            if (lacksLineEnd)
-                piece(m_newline);
-            piece(text);
-            lacksLineEnd = !IsLineBreak(text.back());
-        }
-    }
-}
-
-std::size_t CProfileDocument::Size() const
-{
-    std::size_t size = 0;
-    ForEachPiece([&size](std::string_view piece) { size += piece.size(); });
-    return size;
-}
-
+// The file's text: each line as it stands, and the line end that a line lacking one (the file's
+// last, before anything was added after it) takes when another line follows.
 std::string CProfileDocument::Text() const
 {
     std::string text;
-    text.reserve(Size());
-    ForEachPiece([&text](std::string_view piece) { text += piece; });
+    text.reserve(m_bytes->size() + m_added.size() + m_newline.size());
+    text = std::string_view(*m_bytes).substr(0, m_lead);
+    bool lacksLineEnd = false;
+    for (const Section& section : m_sections) {
+        for (const Line& line : section.lines) {
+            if (lacksLineEnd)
+                text += m_newline;
+            text += TextOf(line);
+            lacksLineEnd = !IsLineBreak(text.back());
+        }
+    }
     return text;
 }
 
-void CProfileDocument::Rebase(std::string text)
+// As Text(), each line then found in the text where it went.
+const std::string& CProfileDocument::TakeText()
 {
-    // A line with a NUL byte is no key line when read: such a document is read afresh.
-    if (m_addedNul) {
-        m_bytes = std::make_shared<const std::string>(std::move(text));
-        m_added = std::string();
-        m_addedNul = false;
-        Parse();
-        return;
-    }
-    auto at = static_cast<std::uint32_t>(m_lead);
-    Line* previous = nullptr;
-    bool lacksLineEnd = false;
+    std::string text;
+    text.reserve(m_bytes->size() + m_added.size() + m_newline.size());
+    text = std::string_view(*m_bytes).substr(0, m_lead);
+    Line* lacksLineEnd = nullptr;
     for (Section& section : m_sections) {
         for (Line& line : section.lines) {
-            const bool endsLine = IsLineBreak(TextOf(line).back());
             if (lacksLineEnd) {
-                previous->length += static_cast<std::uint32_t>(m_newline.size());
-                at += static_cast<std::uint32_t>(m_newline.size());
+                text += m_newline;
+                lacksLineEnd->length += static_cast<std::uint32_t>(m_newline.size());
             }
-            line.start = at;
+            const std::string_view lineText = TextOf(line);
+            line.start = static_cast<std::uint32_t>(text.size());
             line.added = 0;
-            at += line.length;
-            previous = &line;
-            lacksLineEnd = !endsLine;
+            text += lineText;
+            lacksLineEnd = IsLineBreak(lineText.back()) ? nullptr : &line;
         }
     }
     m_bytes = std::make_shared<const std::string>(std::move(text));
     m_added = std::string();
+    // A line with a NUL byte is no key line when read: such a document is read afresh.
+    if (std::exchange(m_addedNul, false))
+        Parse();
+    return *m_bytes;
 }

@@ -36,7 +36,7 @@ public:
     CProfileDocument(const CProfileDocument&) = delete;
     CProfileDocument& operator=(const CProfileDocument&) = delete;
 
-    // The text the document was made from, or took last (Rebase), before any Set since.
+    // The text the document was made from, or took last (TakeText), before any Set since.
     const std::shared_ptr<const std::string>& Bytes() const { return m_bytes; }
 
     // The value under section and key, blanks and matching quotes taken off; nothing when missing.
@@ -67,12 +67,11 @@ public:
     // its index once (text: their bytes, unused).
     void Reserve(std::string_view section, std::size_t keys, std::size_t text);
 
-    // The file as it now reads, unchanged lines byte for byte, and its size.
+    // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;
-    std::size_t Size() const;
-    // Makes the document read as one made from text, which is what Text() just gave: the lines
-    // are found in it where Text() put them, and the document's own copies of edited lines go.
-    void Rebase(std::string text);
+    // Makes the file's text as it now reads (Text()) the document's bytes, and gives it: the
+    // document then reads as one made from that text, and its own copies of edited lines go.
+    const std::string& TakeText();
 
     static bool IsWritableSectionName(std::string_view name);
     static bool IsWritableKeyName(std::string_view name);
@@ -97,12 +96,15 @@ private:
         CNameIndex keys;              // folded key -> position in lines of the key's first line
         bool isLive = false;          // the first section of its name; the others are text only
         bool repeatsKeys = false;     // some key line is not the first of its key
+        mutable std::size_t afterLastFound = 0; // the line after the key found last
     };
 
     void Parse();
     void StartSection(const Line& header, std::string_view name);
     void AddLine(Section& section, std::uint32_t start, std::uint32_t length, bool isKey);
     void IndexKeys(Section& section);
+    std::function<std::uint64_t(CNameIndex::Ref)> KeyHasher(const Section& section) const;
+    std::function<std::uint64_t(CNameIndex::Ref)> SectionHasher() const;
     std::string_view TextOf(const Line& line) const;
     std::string_view BodyOf(const Line& line) const;
     std::string_view KeyOf(const Line& line) const;
@@ -114,12 +116,11 @@ private:
     Section& AddSection(std::string_view name);
     Line AddText(std::string_view text, bool isKey);
     Edit SetKey(Section& section, std::string_view key, std::string_view value);
-    template <typename Piece>
-    void ForEachPiece(const Piece& piece) const;
 
     std::shared_ptr<const std::string> m_bytes; // never null
     std::string m_added;                        // the text of lines added or changed since
     bool m_addedNul = false;                    // whether m_added holds a NUL byte
+    std::string m_lineBuffer;                   // where an edited line is made
     std::size_t m_lead = 0;                     // the bytes of a byte-order mark before the first line
     std::string_view m_newline = "\n";          // the first line's line end, given to new lines
     std::vector<Section> m_sections;            // the first holds the lines before any section

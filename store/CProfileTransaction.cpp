@@ -97,16 +97,16 @@ CWriteResult CProfileTransaction::Commit()
     m_changed = false;
     // The document now belongs to the cache or to nobody; it must not change any more.
     m_writable = false;
+    // The document is left as written, whether or not the write succeeds: nobody reads it unless it does.
+    const std::string& text = m_document->TakeText();
     // A file its reader would stop short of is never written.
-    if (m_document->Size() > CProfileCache::MAX_FILE_BYTES)
+    if (text.size() > CProfileCache::MAX_FILE_BYTES)
         return m_failure ? Refusal("The file would be larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB") : m_failure;
     CAtomicFileWriter::RemoveLeftovers(m_target);
-    std::string text = m_document->Text();
     struct stat written {};
     const CWriteResult replaced = CAtomicFileWriter::Replace(m_target, text, &written);
     if (!replaced)
         return replaced;
-    m_document->Rebase(std::move(text));
     CProfileCache::Remember(m_path, written, m_document);
     return m_failure;
 }

@@ -92,7 +92,7 @@ TEST(CProfileDocumentTest, ADocumentTakingItsWrittenTextReadsAsThatTextReadAfres
             document.Set(edit[0], edit[1], edit[2]);
         const std::string text = document.Text();
         CProfileDocument fresh(text);
-        document.Rebase(text);
+        EXPECT_EQ(document.TakeText(), text);
         EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
         // Later edits land where they land in the document read afresh.
         for (CProfileDocument* each : {&document, &fresh}) {
@@ -345,7 +345,7 @@ TEST(CProfileDocumentTest, AddedKeysChangedLaterKeepTheirPlaces)
         EXPECT_EQ(document.Text(), c.text) << c.what;
         const CProfileDocument fresh(c.text);
         EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
-        document.Rebase(document.Text());
+        document.TakeText();
         EXPECT_EQ(Reading(document, sections), Reading(fresh, sections)) << c.what;
     }
 }
