@@ -4,6 +4,7 @@
 #include "CAboutDlg.h"
 #include "CAddWordDlg.h"
 #include "CBestScoresDlg.h"
+#include "CDefaultWordList.h"
 #include "CCheckLetterDlg.h"
 #include "CDeleteWordDlg.h"
 #include "CEnterWordDlg.h"
@@ -298,7 +299,18 @@ protected:
         }
     }
 
+    // The Import Word List dialog offers a list of the test's own, whatever the machine holds.
+    struct DefaultWordList {
+        explicit DefaultWordList(const std::filesystem::path& folder)
+        {
+            WriteBytes(folder / "words", "cat\n");
+            CDefaultWordList::SetFolder(folder.string());
+        }
+        ~DefaultWordList() { CDefaultWordList::SetFolder(CDefaultWordList::SYSTEM_FOLDER); }
+    };
+
     TempXdg m_home;
+    DefaultWordList m_wordList {m_home.Root() / "dict"};
     CGameApp m_app;
 };
 
@@ -492,6 +504,7 @@ TEST_F(AccessibilityTest, TabVisitsEveryTabStopOnceAndComesBackToTheFirst)
           IDC_RESET_SCORES}},
         {IDD_ADD_WORD, {IDC_NEW_WORD, IDC_ADD_WORD, IDCANCEL}},
         {IDD_DELETE_WORD, {IDC_DELETE_WORD, IDCANCEL, IDC_STORED_WORDS}},
+        {IDD_IMPORT_WORD_LIST, {IDC_WORD_LIST, IDC_BROWSE, IDC_IMPORT_COUNT, IDC_IMPORT, IDCANCEL}},
     };
     for (const auto& [dialog, stops] : rounds) {
         Open(dialog, [dialog = dialog, &stops = stops](QWidget* window) {
@@ -527,6 +540,7 @@ TEST_F(AccessibilityTest, EveryMenuCommandIsReachedWithAltAndTheUnderlinedLetter
         {Qt::Key_C, Qt::Key_C, Caption(IDD_CHECK_LETTER)},
         {Qt::Key_D, Qt::Key_A, Caption(IDD_ADD_WORD)},
         {Qt::Key_D, Qt::Key_D, Caption(IDD_DELETE_WORD)},
+        {Qt::Key_D, Qt::Key_I, Caption(IDD_IMPORT_WORD_LIST)},
         {Qt::Key_H, Qt::Key_A, Caption(IDD_ABOUTBOX)},
         {Qt::Key_H, Qt::Key_R, Caption(IDD_RULES)},
         {Qt::Key_G, Qt::Key_X, "Confirm: Exit"}, // Exit asks while a game runs; Escape is No

@@ -213,6 +213,7 @@ TEST_P(ImportCancelTest, CancelWhileTheListIsReadLeavesTheDictionaryByteForByte)
             if (value == 0 || cancelled)
                 return;
             cancelled = true;
+            ModalAnswerer::Screenshot(window, "import_word_list_dialog_importing");
             EXPECT_FALSE(Edit(window, IDC_WORD_LIST)->isEnabled()) << "the list stays as it is while it is read";
             EXPECT_FALSE(Button(window, IDC_IMPORT)->isEnabled());
             GetParam().cancel(window);
