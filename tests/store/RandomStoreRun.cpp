@@ -520,7 +520,8 @@ void RandomStoreRun::CheckFile(File& file)
         Differ(std::string(file.name) + (exists ? " exists, but the model has no such file" : " is missing"));
         return;
     }
-    if (file.model->Edits() == file.edits && !SameIdentity(IdentityOf(file.path), file.identity))
+    const bool unwritten = file.model->Edits() == file.edits && SameIdentity(IdentityOf(file.path), file.identity);
+    if (file.model->Edits() == file.edits && !unwritten)
         Differ(std::string(file.name) + " was written, but no write changed it");
     if (!exists)
         return;
@@ -545,7 +546,9 @@ void RandomStoreRun::CheckFile(File& file)
         }
         ++found;
     }
-    CheckReads(CProfileDocument(bytes), *file.model, std::string("a fresh parse of ") + file.name);
+    // Bytes that the last check parsed already need no second parse.
+    if (!unwritten || m_step == 0)
+        CheckReads(CProfileDocument(bytes), *file.model, std::string("a fresh parse of ") + file.name);
     if (endedTwice)
         *file.model = ProfileModel(bytes);
 }

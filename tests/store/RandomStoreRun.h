@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+class CProfileTransaction;
+struct HIGHSCOREENTRY;
+
 class RandomStoreRun {
 public:
     // Works on the two files of the XDG home that the caller has set up (TempXdg).
@@ -51,7 +54,7 @@ private:
 
     File& AnyFile();
     std::string KnownWord();
-    std::string WriteInTransaction(class CProfileTransaction& transaction, File& file, bool& refused);
+    std::string WriteInTransaction(CProfileTransaction& transaction, File& file, bool& refused);
     void Commit(CProfileTransaction& transaction, const std::string& what, bool refused);
 
     void Check();
@@ -60,7 +63,7 @@ private:
     void CheckReads(const Reader& reader, const ProfileModel& model, const std::string& who);
     void CheckProfileFileReads(const File& file);
     void CheckDictionary();
-    void CheckTable(const StoreModel::Table& expected, const struct HIGHSCOREENTRY (&rows)[3], const std::string& who);
+    void CheckTable(const StoreModel::Table& expected, const HIGHSCOREENTRY (&rows)[3], const std::string& who);
     void CheckSettings();
     void CheckStatistics(const LEVELSTATISTICS (&levels)[STATISTICS_LEVELS], const std::string& who);
     void Differ(const std::string& what);
