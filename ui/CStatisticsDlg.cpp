@@ -15,10 +15,10 @@ namespace {
 
 // The distribution's panel and its bars, in the template's dialog units: a bar's row stands
 // level with the count of its guesses, and the longest bar ends short of the counts.
-constexpr RECT kPanel = {22, 78, 162, 190};
+constexpr RECT kPanel = {22, 77, 162, 190};
 constexpr int kBarLeft = 26;
 constexpr int kBarRight = 158;
-constexpr int kFirstBarTop = 82;
+constexpr int kFirstBarTop = 80;
 constexpr int kBarPitch = 12;
 constexpr int kBarHeight = 8;
 constexpr int kPanelCorner = 10; // pixels, as the board's corners
