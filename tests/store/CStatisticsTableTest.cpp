@@ -1,7 +1,7 @@
 #include "CStatisticsTable.h"
 
-#include "CAtomicFileWriter.h"
 #include "CProfileFile.h"
+#include "FailingRenames.h"
 #include "FileBytes.h"
 #include "StatisticsPrinting.h"
 #include "TempXdg.h"
@@ -166,13 +166,10 @@ class FailingStatisticsTest : public StatisticsTableTest {
 protected:
     void ExpectFullDisk(const CWriteResult& written) const
     {
-        EXPECT_FALSE(written);
-        EXPECT_EQ(written.path, m_home.SettingsPath().string());
-        EXPECT_EQ(written.reason, "No space left on device");
+        FailingRenames::ExpectFullDisk(written, m_home.SettingsPath());
     }
 
-    const CAtomicFileWriter::ScopedFault m_fault {
-        [](CAtomicFileWriter::Step step) { return step == CAtomicFileWriter::Step::Rename; }};
+    const FailingRenames m_failing;
 };
 
 } // namespace

@@ -168,16 +168,24 @@ protected:
                                           "Level9=2,1,0,1,1,0,0,0,0,0,0,0,0\nLevel5=junk\n");
     }
 
-    // Runs the dialog opened at level 3 with the look, which closes it.
-    void Open(const std::function<void(QWidget*)>& look, int level = 3)
+    // The dialog's look, which ends with closing it; the windows expected after it come from within.
+    void Expect(const std::function<void(QWidget*)>& look) { m_answers.Dialog("Statistics", look); }
+    void ExpectResetQuestion(const QString& which, QMessageBox::StandardButton answer)
+    {
+        m_answers.MessageBox("Confirm: Reset", "Are you sure you want to clear the statistics of " + which + "?",
+                             QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, answer);
+    }
+    // Runs the dialog opened at the level through the windows expected.
+    INT_PTR Run(int level = 3)
     {
         CStatisticsDlg dlg;
         dlg.m_level = level;
-        ModalAnswerer answers;
-        answers.Dialog("Statistics", look);
-        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        EXPECT_TRUE(answers.AllAnswered());
+        const INT_PTR result = dlg.DoModal();
+        EXPECT_TRUE(m_answers.AllAnswered());
+        return result;
     }
+
+    ModalAnswerer m_answers;
 
     static constexpr Figures kLevel3 = {"5", "3", "60%", "2", "2", {"0", "2", "1", "0", "0", "0", "0", "0", "0"}};
     static constexpr Figures kNone = {"0", "0", "0%", "0", "0", {"0", "0", "0", "0", "0", "0", "0", "0", "0"}};
@@ -187,7 +195,7 @@ protected:
 TEST_F(StatisticsDlgTest, OpensOnTheCurrentLevelWithTheListInItsOrderAndTheFocus)
 {
     const std::string before = SettingsBytes();
-    Open([](QWidget* window) {
+    Expect([](QWidget* window) {
         EXPECT_EQ(FocusId(), IDC_STATISTICS_LEVEL);
         QStringList entries;
         for (int entry = 0; entry < LevelList(window)->count(); ++entry)
@@ -199,12 +207,13 @@ TEST_F(StatisticsDlgTest, OpensOnTheCurrentLevelWithTheListInItsOrderAndTheFocus
         ModalAnswerer::Screenshot(window, "statistics_level_3_at_ratio_" + Ratio(window));
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
+    EXPECT_EQ(Run(), IDCANCEL);
     EXPECT_EQ(SettingsBytes(), before) << "looking writes nothing";
 }
 
 TEST_F(StatisticsDlgTest, TheArrowKeysChooseALevelAndAllLevelsSumTheGames)
 {
-    Open([](QWidget* window) {
+    Expect([](QWidget* window) {
         ModalAnswerer::Press(window, Qt::Key_Down);
         EXPECT_EQ(LevelList(window)->currentText(), "Level 0");
         ExpectFigures(window, kNone);
@@ -216,16 +225,21 @@ TEST_F(StatisticsDlgTest, TheArrowKeysChooseALevelAndAllLevelsSumTheGames)
         ExpectFigures(window, {"2", "1", "50%", "0", "1", {"1", "0", "0", "0", "0", "0", "0", "0", "0"}});
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
+    Run();
 }
 
 TEST_F(StatisticsDlgTest, ALevelWhoseValueIsNotThirteenNumbersShowsNoGames)
 {
-    Open([](QWidget* window) { ExpectFigures(window, kNone); ModalAnswerer::Press(window, Qt::Key_Escape); }, 5);
+    Expect([](QWidget* window) {
+        ExpectFigures(window, kNone);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    Run(5);
 }
 
 TEST_F(StatisticsDlgTest, TheBarsAreAsLongAsTheirCountsShareOfTheMostFrequent)
 {
-    Open([](QWidget* window) {
+    Expect([](QWidget* window) {
         const int two = BarLength(window, 2);
         const int one = BarLength(window, 3);
         EXPECT_GT(two, 100);
@@ -234,69 +248,49 @@ TEST_F(StatisticsDlgTest, TheBarsAreAsLongAsTheirCountsShareOfTheMostFrequent)
         EXPECT_TRUE(ShowsBoardColourAt(window, 1)) << "a bar stands on the board's colour";
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
+    Run();
 }
 
 TEST_F(StatisticsDlgTest, ResetAsksFirstAndNoKeepsEverything)
 {
     const std::string before = SettingsBytes();
-    CStatisticsDlg dlg;
-    dlg.m_level = 3;
-    ModalAnswerer answers;
-    answers
-        .Dialog("Statistics",
-                [](QWidget* window) {
-                    Click(window, IDC_STATISTICS_RESET);
-                    ExpectFigures(window, kLevel3);
-                    ModalAnswerer::Press(window, Qt::Key_Escape);
-                })
-        .MessageBox("Confirm: Reset", "Are you sure you want to clear the statistics of level 3?",
-                    QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    dlg.DoModal();
-    EXPECT_TRUE(answers.AllAnswered());
+    Expect([](QWidget* window) {
+        Click(window, IDC_STATISTICS_RESET);
+        ExpectFigures(window, kLevel3);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectResetQuestion("level 3", QMessageBox::No);
+    Run();
     EXPECT_EQ(SettingsBytes(), before);
 }
 
 TEST_F(StatisticsDlgTest, YesClearsTheLevelShownAndNoOther)
 {
-    CStatisticsDlg dlg;
-    dlg.m_level = 3;
-    ModalAnswerer answers;
-    answers
-        .Dialog("Statistics",
-                [](QWidget* window) {
-                    // Mnemonics work in the active window only, and press their button a moment later.
-                    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-                    ModalAnswerer::Press(window, Qt::Key_R, Qt::AltModifier);
-                    EXPECT_TRUE(QTest::qWaitFor([window] { return Edit(window, IDC_STATISTICS_PLAYED)->text() == "0"; }));
-                    ExpectFigures(window, kNone);
-                    EXPECT_EQ(BarLength(window, 2), 0);
-                    ModalAnswerer::Press(window, Qt::Key_Escape);
-                })
-        .MessageBox("Confirm: Reset", "Are you sure you want to clear the statistics of level 3?",
-                    QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    dlg.DoModal();
-    EXPECT_TRUE(answers.AllAnswered());
+    Expect([](QWidget* window) {
+        // Mnemonics work in the active window only, and press their button a moment later.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ModalAnswerer::Press(window, Qt::Key_R, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([window] { return Edit(window, IDC_STATISTICS_PLAYED)->text() == "0"; }));
+        ExpectFigures(window, kNone);
+        EXPECT_EQ(BarLength(window, 2), 0);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectResetQuestion("level 3", QMessageBox::Yes);
+    Run();
     EXPECT_EQ(StoredStatistics("Level3"), "0,0,0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(StoredStatistics("Level9"), "2,1,0,1,1,0,0,0,0,0,0,0,0");
 }
 
 TEST_F(StatisticsDlgTest, ResetOfAllLevelsAsksSoAndClearsEveryLevel)
 {
-    CStatisticsDlg dlg;
-    dlg.m_level = 3;
-    ModalAnswerer answers;
-    answers
-        .Dialog("Statistics",
-                [](QWidget* window) {
-                    ModalAnswerer::Press(window, Qt::Key_End);
-                    Click(window, IDC_STATISTICS_RESET);
-                    ExpectFigures(window, kNone);
-                    ModalAnswerer::Press(window, Qt::Key_Escape);
-                })
-        .MessageBox("Confirm: Reset", "Are you sure you want to clear the statistics of all levels?",
-                    QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    dlg.DoModal();
-    EXPECT_TRUE(answers.AllAnswered());
+    Expect([](QWidget* window) {
+        ModalAnswerer::Press(window, Qt::Key_End);
+        Click(window, IDC_STATISTICS_RESET);
+        ExpectFigures(window, kNone);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectResetQuestion("all levels", QMessageBox::Yes);
+    Run();
     for (const char* key : {"Level0", "Level3", "Level5", "Level9"})
         EXPECT_EQ(StoredStatistics(key), "0,0,0,0,0,0,0,0,0,0,0,0,0") << key;
 }
@@ -305,35 +299,24 @@ TEST_F(StatisticsDlgTest, AResetThatCouldNotBeSavedIsReportedAndTheStoredFigures
 {
     const std::string before = SettingsBytes();
     FullDisk disk;
-    CStatisticsDlg dlg;
-    dlg.m_level = 3;
-    ModalAnswerer answers;
-    answers
-        .Dialog("Statistics",
-                [](QWidget* window) {
-                    Click(window, IDC_STATISTICS_RESET);
-                    ExpectFigures(window, kLevel3);
-                    ModalAnswerer::Press(window, Qt::Key_Escape);
-                })
-        .MessageBox("Confirm: Reset", "Are you sure you want to clear the statistics of level 3?",
-                    QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        .MessageBox("Lexigrid", FullDisk::Message("The reset of the statistics", m_home.SettingsPath()),
-                    QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
-    dlg.DoModal();
-    EXPECT_TRUE(answers.AllAnswered());
+    Expect([](QWidget* window) {
+        Click(window, IDC_STATISTICS_RESET);
+        ExpectFigures(window, kLevel3);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    ExpectResetQuestion("level 3", QMessageBox::Yes);
+    m_answers.MessageBox("Lexigrid", FullDisk::Message("The reset of the statistics", m_home.SettingsPath()),
+                         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    Run();
     EXPECT_EQ(SettingsBytes(), before);
 }
 
 TEST_F(StatisticsDlgTest, EnterAndTheCloseBoxEndTheDialogToo)
 {
-    for (const auto& close : {std::function<void(QWidget*)>([](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Return); }),
-                              std::function<void(QWidget*)>([](QWidget* window) { window->close(); })}) {
-        CStatisticsDlg dlg;
-        ModalAnswerer answers;
-        answers.Dialog("Statistics", close);
-        dlg.DoModal();
-        EXPECT_TRUE(answers.AllAnswered());
-    }
+    Expect([](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Return); });
+    EXPECT_EQ(Run(), IDOK);
+    Expect([](QWidget* window) { window->close(); });
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 } // namespace
