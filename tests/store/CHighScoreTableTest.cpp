@@ -197,7 +197,7 @@ protected:
         FailingRenames::ExpectFullDisk(written, m_home.SettingsPath());
     }
 
-    const FailingRenames m_failing;
+    FailingRenames m_failing;
 };
 
 } // namespace
