@@ -11,8 +11,6 @@
 
 namespace {
 
-// A file changed again within this time of its last change can keep its size and timestamps.
-constexpr long long kTimestampGranularityNs = 2'000'000'000LL;
 
 struct Record {
     struct stat identity {};
@@ -41,12 +39,21 @@ bool SameIdentity(const struct stat& a, const struct stat& b)
         && Nanoseconds(a.st_mtim) == Nanoseconds(b.st_mtim) && Nanoseconds(a.st_ctim) == Nanoseconds(b.st_ctim);
 }
 
+CProfileCache::Clock& TheClock()
+{
+    static CProfileCache::Clock clock;
+    return clock;
+}
+
 bool TooRecentToTrust(const struct stat& info)
 {
     timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
+    if (TheClock())
+        now = TheClock()();
+    else
+        clock_gettime(CLOCK_REALTIME, &now);
     const long long latest = std::max(Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim));
-    return Nanoseconds(now) - latest < kTimestampGranularityNs;
+    return Nanoseconds(now) - latest < CProfileCache::TRUST_AFTER_NS;
 }
 
 // Reads the file into a buffer of its size (one byte more, to see the end without growing), and
@@ -188,6 +195,11 @@ Record* Current(const std::string& path, CProfileCache::Status& status, bool tru
 }
 
 } // namespace
+
+void CProfileCache::SetClock(Clock clock)
+{
+    TheClock() = std::move(clock);
+}
 
 std::string CProfileCache::TooLargeReason()
 {

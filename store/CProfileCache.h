@@ -8,6 +8,8 @@
 #include "CProfileDocument.h"
 
 #include <cstddef>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -16,6 +18,12 @@ class CProfileCache {
 public:
     // Larger files are read only this far, to their last whole line, and never rewritten.
     static constexpr std::size_t MAX_FILE_BYTES = std::size_t(64) << 20;
+    // A file whose times are less than this old may change again and keep them.
+    static constexpr long long TRUST_AFTER_NS = 2'000'000'000LL;
+    // The clock that the file's times are compared with: the system's real-time clock unless a
+    // test sets its own, to have a file taken as old enough without waiting (nullptr restores it).
+    using Clock = std::function<timespec()>;
+    static void SetClock(Clock clock);
     // Why a file past MAX_FILE_BYTES is read only in part, and is not written.
     static std::string TooLargeReason();
 

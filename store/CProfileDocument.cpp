@@ -344,52 +344,17 @@ int CProfileDocument::KeyCount(std::string_view sectionName) const
     return section ? static_cast<int>(section->keys.Size()) : 0;
 }
 
-void CProfileDocument::ForEachKey(std::string_view section,
+void CProfileDocument::ForEachKey(std::string_view sectionName,
                                   const std::function<void(std::string_view key, std::string_view value)>& visit) const
 {
-    ForEachKeyRun(section, [&visit](const KeyValue* run, std::size_t count) {
-        for (std::size_t at = 0; at < count; ++at)
-            visit(run[at].key, run[at].value);
-    });
-}
-
-void CProfileDocument::ForEachKeyRun(std::string_view sectionName,
-                                     const std::function<void(const KeyValue* run, std::size_t count)>& visit) const
-{
-    if (const Section* section = FindSection(Trim(sectionName))) {
-        WalkKeys(*section, 0, [&visit](const KeyValue* run, std::size_t count) {
-            visit(run, count);
-            return true;
-        });
-    }
-}
-
-void CProfileDocument::ForEachKeyRunFrom(std::string_view sectionName, std::string_view key,
-                                         const std::function<bool(const KeyValue* run, std::size_t count)>& visit) const
-{
     const Section* section = FindSection(Trim(sectionName));
-    if (const auto at = section ? FindKey(*section, Trim(key), HashOf(Trim(key))) : std::nullopt)
-        WalkKeys(*section, *at, visit);
-}
-
-void CProfileDocument::WalkKeys(const Section& section, std::size_t from,
-                                const std::function<bool(const KeyValue* run, std::size_t count)>& visit) const
-{
-    constexpr std::size_t kRunLength = 256;
-    KeyValue run[kRunLength];
-    std::size_t filled = 0;
-    for (std::size_t at = from; at < section.lines.size(); ++at) {
-        if (!section.lines[at].isKey)
+    for (std::size_t at = 0; section && at < section->lines.size(); ++at) {
+        if (!section->lines[at].isKey)
             continue;
-        const KeyValue keyValue = *SplitKeyLine(BodyOf(section.lines[at]), false);
-        if (section.repeatsKeys && FindKey(section, keyValue.key, HashOf(keyValue.key)) != at)
-            continue;
-        run[filled++] = keyValue;
-        if (filled == kRunLength && !visit(run, std::exchange(filled, 0)))
-            return;
+        const KeyValue keyValue = *SplitKeyLine(BodyOf(section->lines[at]), false);
+        if (!section->repeatsKeys || FindKey(*section, keyValue.key, HashOf(keyValue.key)) == at)
+            visit(keyValue.key, keyValue.value);
     }
-    if (filled > 0)
-        visit(run, filled);
 }
 
 bool CProfileDocument::IsWritableSectionName(std::string_view name)
@@ -435,15 +400,6 @@ CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionNa
         done.changed += SetKey(*section, Trim(edit->key), value) == Edit::Changed;
     }
     return done;
-}
-
-void CProfileDocument::Reserve(std::string_view sectionName, std::size_t keys, std::size_t)
-{
-    if (const Section* found = FindSection(Trim(sectionName))) {
-        Section& section = m_sections[static_cast<std::size_t>(found - m_sections.data())];
-        section.keys.Reserve(section.keys.Size() + keys, KeyHasher(section));
-        section.lines.reserve(section.lines.size() + keys);
-    }
 }
 
 // A new section goes at the end of the file.

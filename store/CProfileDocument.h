@@ -49,13 +49,6 @@ public:
     // value, in file order.
     void ForEachKey(std::string_view section,
                     const std::function<void(std::string_view key, std::string_view value)>& visit) const;
-    // As ForEachKey, the keys handed over a run at a time.
-    void ForEachKeyRun(std::string_view section,
-                       const std::function<void(const KeyValue* run, std::size_t count)>& visit) const;
-    // As ForEachKeyRun, from the line of the key on, until visit returns false; nothing when the
-    // section lacks the key.
-    void ForEachKeyRunFrom(std::string_view section, std::string_view key,
-                           const std::function<bool(const KeyValue* run, std::size_t count)>& visit) const;
 
     // Stores the value (cut at its first line break): a key present is changed in its line, a new
     // one goes after the last key line of its section, a new section at the end of the file.
@@ -63,9 +56,6 @@ public:
     Edit Set(std::string_view section, std::string_view key, std::string_view value);
     // As Set for each key and value in turn, in one section.
     EditCount SetEach(std::string_view section, const KeyValue* edits, std::size_t count);
-    // Makes room in the section for this many keys more, so that a long run of new keys grows
-    // its index once (text: their bytes, unused).
-    void Reserve(std::string_view section, std::size_t keys, std::size_t text);
 
     // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;
@@ -111,8 +101,6 @@ private:
     std::string_view SectionName(const Section& section) const;
     const Section* FindSection(std::string_view name) const;
     std::optional<std::size_t> FindKey(const Section& section, std::string_view key, std::uint64_t hash) const;
-    void WalkKeys(const Section& section, std::size_t from,
-                  const std::function<bool(const KeyValue* run, std::size_t count)>& visit) const;
     Section& AddSection(std::string_view name);
     Line AddText(std::string_view text, bool isKey);
     Edit SetKey(Section& section, std::string_view key, std::string_view value);

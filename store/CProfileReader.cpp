@@ -29,17 +29,3 @@ void CProfileReader::ForEachKey(const char* section,
     if (section)
         Document().ForEachKey(section, visit);
 }
-
-void CProfileReader::ForEachKeyRun(const char* section,
-                                   const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const
-{
-    if (section)
-        Document().ForEachKeyRun(section, visit);
-}
-
-void CProfileReader::ForEachKeyRunFrom(const char* section, std::string_view key,
-                                       const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const
-{
-    if (section)
-        Document().ForEachKeyRunFrom(section, key, visit);
-}

@@ -22,15 +22,6 @@ public:
     std::optional<std::string_view> Find(const char* section, const char* key) const;
     // As CProfileDocument::ForEachKey.
     void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
-    // As CProfileDocument::ForEachKeyRun.
-    void ForEachKeyRun(const char* section,
-                       const std::function<void(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
-    // As CProfileDocument::ForEachKeyRunFrom.
-    void ForEachKeyRunFrom(const char* section, std::string_view key,
-                           const std::function<bool(const CProfileDocument::KeyValue*, std::size_t)>& visit) const;
-    // The bytes read from the file, before any write; two reads of a file that did not change
-    // in between share them.
-    const std::shared_ptr<const std::string>& Bytes() const { return Document().Bytes(); }
 
 protected:
     CProfileReader() = default;

@@ -78,12 +78,6 @@ void CProfileTransaction::WriteStrings(const char* section, const std::vector<CP
         Refuse();
 }
 
-void CProfileTransaction::Reserve(const char* section, std::size_t keys, std::size_t text)
-{
-    if (m_writable && section)
-        m_document->Reserve(section, keys, text);
-}
-
 void CProfileTransaction::Refuse()
 {
     if (m_failure)

@@ -27,8 +27,6 @@ public:
     void WriteString(const char* section, const char* key, const char* value);
     // As WriteString for each key and value in turn (see CProfileDocument::SetEach).
     void WriteStrings(const char* section, const std::vector<CProfileDocument::KeyValue>& writes);
-    // Room for many writes to come in runs of WriteStrings (see CProfileDocument::Reserve).
-    void Reserve(const char* section, std::size_t keys, std::size_t text);
 
     // Writes the file once when anything changed; stored when the file holds every write, and
     // otherwise the first reason why not. A file that would pass the read limit is not written.

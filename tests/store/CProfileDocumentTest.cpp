@@ -160,35 +160,6 @@ TEST(CProfileDocumentTest, SetEachAddingThousandsOfKeysFindsEveryOne)
     EXPECT_EQ(document.Find("Other", "x").value_or("(missing)"), "1");
 }
 
-// A walk from a key's line gives what the whole walk gives from that key on, and stops when told.
-TEST(CProfileDocumentTest, ForEachKeyRunFromGivesTheKeysFromThatKeysLineOnUntilStopped)
-{
-    std::string text = "[W]\na=1\nb=2\n; note\nc = \"3 \"\nB=again\n";
-    for (int key = 0; key < 600; ++key)
-        text += "k" + std::to_string(key) + "=v\n";
-    text += "[Other]\nx=1\n";
-    CProfileDocument document(text);
-    document.Set("W", "c", "changed");
-    document.Set("W", "new", "1");
-    const auto walkFrom = [&](std::string_view key, std::size_t stopAfter) {
-        Pairs keys;
-        document.ForEachKeyRunFrom("w", key, [&](const CProfileDocument::KeyValue* run, std::size_t count) {
-            for (std::size_t at = 0; at < count; ++at)
-                keys.emplace_back(std::string(run[at].key), std::string(run[at].value));
-            return keys.size() < stopAfter;
-        });
-        return keys;
-    };
-    Pairs all = KeysOf(document, "W");
-    EXPECT_EQ(walkFrom("B", SIZE_MAX), Pairs(all.begin() + 1, all.end())) << "from b, its first line";
-    EXPECT_EQ(walkFrom("c", SIZE_MAX), Pairs(all.begin() + 2, all.end())) << "from a changed line";
-    EXPECT_EQ(walkFrom("k599", SIZE_MAX), (Pairs {{"k599", "v"}, {"new", "1"}}));
-    EXPECT_EQ(walkFrom("a", 1).size(), 256u) << "stopped after the first run";
-    EXPECT_EQ(walkFrom("missing", SIZE_MAX), Pairs {});
-    EXPECT_EQ(walkFrom("new", SIZE_MAX), (Pairs {{"new", "1"}})) << "a key added since the read";
-    EXPECT_EQ(walkFrom("x", SIZE_MAX), Pairs {}) << "a key of another section";
-}
-
 TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedValue)
 {
     CProfileDocument document("[High]\n1=12.5\n 1n = \"Ann \"\n; 2=0\n1N=Bob\nrubbish\n2=4\n[Other]\nx=1\n[high]\n3=9\n");
@@ -206,9 +177,9 @@ TEST(CProfileDocumentTest, ForEachKeyGivesEachKeyOnceInFileOrderWithItsDecodedVa
     EXPECT_EQ(KeysOf(document, "new"), (Pairs {{"b", "2"}, {"a", "1"}}));
 }
 
-// A walk in runs hands over the same keys in the same order as one key at a time, across many
-// runs, a repeated key, a changed line and new keys after the section's last.
-TEST(CProfileDocumentTest, ForEachKeyRunGivesWhatForEachKeyGives)
+// A long walk gives each key once, in file order, across a repeated key, a changed line and new
+// keys after the section's last.
+TEST(CProfileDocumentTest, ForEachKeyWalksALongSectionWithChangedAndNewKeys)
 {
     std::string text = "[W]\n";
     for (int key = 0; key < 1000; ++key)
@@ -217,20 +188,12 @@ TEST(CProfileDocumentTest, ForEachKeyRunGivesWhatForEachKeyGives)
     CProfileDocument document(text);
     document.Set("W", "k300", "changed");
     document.Set("W", "new", "1");
-    Pairs inRuns;
-    std::size_t runs = 0;
-    document.ForEachKeyRun("w", [&](const CProfileDocument::KeyValue* run, std::size_t count) {
-        ++runs;
-        for (std::size_t at = 0; at < count; ++at)
-            inRuns.emplace_back(std::string(run[at].key), std::string(run[at].value));
-    });
-    const Pairs oneByOne = KeysOf(document, "W");
-    ASSERT_EQ(oneByOne.size(), 1001u);
-    EXPECT_EQ(oneByOne[300], (std::pair<std::string, std::string> {"k300", "changed"}));
-    EXPECT_EQ(oneByOne.back(), (std::pair<std::string, std::string> {"new", "1"}));
-    EXPECT_EQ(inRuns, oneByOne);
-    EXPECT_GT(runs, 1u);
-    document.ForEachKeyRun("Missing", [&](const CProfileDocument::KeyValue*, std::size_t) { ADD_FAILURE(); });
+    const Pairs keys = KeysOf(document, "W");
+    ASSERT_EQ(keys.size(), 1001u);
+    EXPECT_EQ(keys[7], (std::pair<std::string, std::string> {"k7", "v7"}));
+    EXPECT_EQ(keys[300], (std::pair<std::string, std::string> {"k300", "changed"}));
+    EXPECT_EQ(keys[999], (std::pair<std::string, std::string> {"k999", "v999"}));
+    EXPECT_EQ(keys.back(), (std::pair<std::string, std::string> {"new", "1"}));
 }
 
 TEST(CProfileDocumentTest, KeysReadOneAfterAnotherGiveWhatEachReadAloneGives)

@@ -1,3 +1,4 @@
+#include "CProfileCache.h"
 #include "CProfileFile.h"
 
 #include "FileBytes.h"
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -117,10 +119,17 @@ TEST_F(ProfileFileTest, AnInPlaceChangeThatKeepsSizeAndTimesIsStillSeen)
     const std::filesystem::path path = m_home.SettingsPath();
     const auto written = std::filesystem::last_write_time(path) - std::chrono::seconds(10);
     std::filesystem::last_write_time(path, written);
-    // Old enough for its times to be trusted once they have settled.
-    sleep(3);
+    // Old enough for its times to be trusted: the change time, which the test cannot set back, is
+    // judged by a clock three seconds ahead.
+    CProfileCache::SetClock([] {
+        timespec now {};
+        clock_gettime(CLOCK_REALTIME, &now);
+        now.tv_sec += 3;
+        return now;
+    });
     EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 3);
     EXPECT_EQ(CProfileFile::GetInt("Level", "Level", 0, kIni), 3);
+    CProfileCache::SetClock(nullptr);
     {
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(14);

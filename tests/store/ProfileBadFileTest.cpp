@@ -180,3 +180,26 @@ TEST_F(ProfileBadFileTest, ASnapshotSaysWhyTheFileCouldNotBeReadWhole)
         std::filesystem::remove_all(file.parent_path());
     }
 }
+
+TEST_F(ProfileBadFileTest, AWriteThatWouldPassTheReadLimitIsRefusedAndTheFileStaysAsItWas)
+{
+    std::string nearlyFull = "[Number]\nWORD40=1\n[Word]\nWORD401=Tram\n";
+    const std::string filler = "; " + std::string(1000, '-') + "\n";
+    while (nearlyFull.size() + filler.size() <= CProfileCache::MAX_FILE_BYTES)
+        nearlyFull += filler;
+    Given(nearlyFull);
+    const std::string room(CProfileCache::MAX_FILE_BYTES - nearlyFull.size() - std::string("WORD402=\n").size(), 'x');
+
+    const CWriteResult refused = CProfileFile::WriteString("Word", "WORD402", (room + "x").c_str(), "Lexigrid.dct");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.path, m_home.DictionaryPath().string());
+    EXPECT_EQ(refused.reason, "The file would be larger than 64 MiB");
+    EXPECT_TRUE(Bytes() == nearlyFull);
+    EXPECT_EQ(CProfileFile::GetString("Word", "WORD402", "*", 10, "Lexigrid.dct"), "*");
+
+    // Up to the limit itself, the file is written and reads back whole.
+    EXPECT_TRUE(CProfileFile::WriteString("Word", "WORD402", room.c_str(), "Lexigrid.dct"));
+    EXPECT_EQ(Bytes().size(), CProfileCache::MAX_FILE_BYTES);
+    EXPECT_EQ(CProfileSnapshot("Lexigrid.dct").ReadFailure(), "");
+    EXPECT_EQ(CProfileFile::GetString("Word", "WORD402", "*", 10, "Lexigrid.dct"), "xxxxxxxxx");
+}

@@ -323,8 +323,6 @@ std::string RandomStoreRun::RunOfEdits()
     CProfileTransaction transaction(file.name);
     if (m_choices.OneIn(3))
         what += " " + WriteInTransaction(transaction, file, refused);
-    if (m_choices.OneIn(3))
-        transaction.Reserve(section.c_str(), edits.size(), edits.size() * 8);
     std::vector<CProfileDocument::KeyValue> writes;
     what += " WriteStrings(" + Quoted(section);
     for (const auto& [key, value] : edits) {
@@ -598,22 +596,6 @@ void RandomStoreRun::CheckReads(const Reader& reader, const ProfileModel& model,
         const int number = reader.GetInt(section.c_str(), key.c_str(), -7);
         if (number != StoreModel::GetInt(model, section, key, -7))
             Differ(who + ": GetInt of [" + section + "] " + Quoted(key) + " gives " + std::to_string(number));
-        if (expected.empty())
-            continue;
-        const std::size_t from = m_choices.Below(static_cast<std::uint32_t>(expected.size()));
-        std::vector<std::string> walked;
-        reader.ForEachKeyRunFrom(section.c_str(), expected[from].key,
-                                 [&walked](const CProfileDocument::KeyValue* run, std::size_t count) {
-            for (std::size_t at = 0; at < count; ++at)
-                walked.push_back(std::string(run[at].key) + "=" + std::string(run[at].value));
-            return true;
-        });
-        std::vector<std::string> expectedWalk;
-        for (std::size_t at = from; at < expected.size(); ++at)
-            expectedWalk.push_back(expected[at].key + "=" + expected[at].value);
-        if (walked != expectedWalk)
-            Differ(who + ": the keys of [" + section + "] from " + Quoted(expected[from].key) + " on are "
-                   + Shown(walked) + ", not " + Shown(expectedWalk));
     }
 }
 
