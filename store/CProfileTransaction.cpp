@@ -14,18 +14,18 @@ CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfile
 {
     if (m_path.empty()) {
         m_document = std::make_shared<CProfileDocument>();
-        m_failure = CWriteResult {false, fileName ? fileName : "", "No folder is known for this file"};
+        m_outcome = CWriteResult {false, fileName ? fileName : "", "No folder is known for this file"};
         return;
     }
-    m_failure = Prepare();
+    m_outcome = Prepare();
     CProfileCache::Owned file = CProfileCache::Take(m_path);
     m_document = std::move(file.document);
     // Rewriting a file that could not be read, or was read only in part, would lose what was not read.
-    if (m_failure && file.state == CProfileCache::FileState::Unreadable)
-        m_failure = Refusal("The file could not be read");
-    if (m_failure && !file.complete)
-        m_failure = Refusal(file.failure);
-    m_writable = static_cast<bool>(m_failure);
+    if (m_outcome && file.state == CProfileCache::FileState::Unreadable)
+        m_outcome = Refusal("The file could not be read");
+    if (m_outcome && !file.complete)
+        m_outcome = Refusal(file.failure);
+    m_writable = static_cast<bool>(m_outcome);
 }
 
 CProfileTransaction::~CProfileTransaction() = default;
@@ -51,20 +51,12 @@ CWriteResult CProfileTransaction::Refusal(const std::string& reason) const
 
 void CProfileTransaction::WriteString(const char* section, const char* key, const char* value)
 {
-    if (!m_writable)
+    if (!key) {
+        if (m_writable)
+            RefuseName();
         return;
-    if (section && key) {
-        switch (m_document->Set(section, key, value ? value : "")) {
-        case CProfileDocument::Edit::Changed:
-            m_changed = true;
-            return;
-        case CProfileDocument::Edit::Unchanged:
-            return;
-        case CProfileDocument::Edit::Refused:
-            break;
-        }
     }
-    Refuse();
+    WriteStrings(section, {CProfileDocument::KeyValue {key, value ? value : ""}});
 }
 
 void CProfileTransaction::WriteStrings(const char* section, const std::vector<CProfileDocument::KeyValue>& writes)
@@ -75,19 +67,19 @@ void CProfileTransaction::WriteStrings(const char* section, const std::vector<CP
                                                      : CProfileDocument::EditCount {0, writes.size()};
     m_changed = m_changed || done.changed > 0;
     if (done.refused > 0)
-        Refuse();
+        RefuseName();
 }
 
-void CProfileTransaction::Refuse()
+void CProfileTransaction::RefuseName()
 {
-    if (m_failure)
-        m_failure = Refusal("A section or key of that name cannot be stored");
+    if (m_outcome)
+        m_outcome = Refusal("A section or key of that name cannot be stored");
 }
 
 CWriteResult CProfileTransaction::Commit()
 {
     if (!m_changed)
-        return m_failure;
+        return m_outcome;
     m_changed = false;
     // The document now belongs to the cache or to nobody; it must not change any more.
     m_writable = false;
@@ -95,12 +87,12 @@ CWriteResult CProfileTransaction::Commit()
     const std::string& text = m_document->TakeText();
     // A file its reader would stop short of is never written.
     if (text.size() > CProfileCache::MAX_FILE_BYTES)
-        return m_failure ? Refusal("The file would be larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB") : m_failure;
+        return m_outcome ? Refusal("The file would be larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB") : m_outcome;
     CAtomicFileWriter::RemoveLeftovers(m_target);
     struct stat written {};
     const CWriteResult replaced = CAtomicFileWriter::Replace(m_target, text, &written);
     if (!replaced)
         return replaced;
     CProfileCache::Remember(m_path, written, m_document);
-    return m_failure;
+    return m_outcome;
 }

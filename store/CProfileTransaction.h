@@ -35,14 +35,16 @@ public:
 private:
     const CProfileDocument& Document() const override { return *m_document; }
     CWriteResult Prepare();
-    void Refuse();
+    void RefuseName();
     CWriteResult Refusal(const std::string& reason) const;
 
     std::string m_path;   // where the file is looked for
     std::string m_target; // where it is written: m_path, or the file behind the links there
     std::unique_ptr<CFileLock> m_lock;
     std::shared_ptr<CProfileDocument> m_document;
-    CWriteResult m_failure; // the first reason why not every write can reach the file
+    // What Commit says when its write succeeds: stored, or the first reason why some write cannot
+    // reach the file (a name refused, a file that may not be written).
+    CWriteResult m_outcome;
     bool m_writable = false;
     bool m_changed = false;
 };

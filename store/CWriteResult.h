@@ -1,4 +1,7 @@
-// Whether a write reached its file and, when it did not, which file and the system's reason.
+// Whether a write reached its file and, when it did not, which file and the system's reason. A
+// write that found nothing to change is stored: the file holds what was asked. The steps before a
+// write (may this file be written, can its folder be made) answer with one too: stored means the
+// write may go on.
 #pragma once
 
 #include <string>
