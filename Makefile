@@ -38,8 +38,9 @@ test: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target lexigrid_bench lexigrid_windows_bench
-	scripts/run-benchmarks $(BENCH_DIR)/bench/lexigrid_bench $(BENCH_DIR)/bench/lexigrid_windows_bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target lexigrid_bench lexigrid_windows_bench lexigrid_start_bench
+	scripts/run-benchmarks $(BENCH_DIR)/bench/lexigrid_bench $(BENCH_DIR)/bench/lexigrid_windows_bench \
+		$(BENCH_DIR)/bench/lexigrid_start_bench
 
 clang: deps
 	cmake -S . -B $(CLANG_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DLEXIGRID_WERROR=ON
