@@ -51,24 +51,37 @@ QImage PictureImages::LoadBitmap(UINT id)
 
 QImage PictureImages::IconAtSize(HICON icon, int size)
 {
-    const QImage& source = size <= icon->small.width() ? icon->small : icon->large;
+    const QImage source =
+        (size <= icon->small.width() ? icon->small : icon->large).convertToFormat(QImage::Format_ARGB32);
     QImage image(size, size, QImage::Format_ARGB32);
     // The source pixel under the centre of each pixel: shrinking keeps the outer rows and columns.
-    for (int y = 0; y < size; ++y)
+    // Written a row at a time: pixel by pixel, the seven sizes of the window icon took a quarter of
+    // the time to the first window.
+    for (int y = 0; y < size; ++y) {
+        const int sourceY = (2 * y + 1) * source.height() / (2 * size);
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY));
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, source.pixel((2 * x + 1) * source.width() / (2 * size),
-                                              (2 * y + 1) * source.height() / (2 * size)));
+            to[x] = from[(2 * x + 1) * source.width() / (2 * size)];
+    }
     return image;
 }
 
 QIcon PictureImages::ToQIcon(HICON big, HICON small)
 {
-    QIcon result;
     if (!big && !small)
+        return QIcon();
+    // Either icon serves alone, so a missing one is the other. Icons are kept for the run, and so
+    // is the QIcon of each pair: one and the same for the application and its windows.
+    if (!big)
+        big = small;
+    if (!small)
+        small = big;
+    static std::map<std::pair<HICON, HICON>, QIcon> made;
+    QIcon& result = made[{big, small}];
+    if (!result.isNull())
         return result;
-    for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
-        const bool smallSize = small && size <= small->small.width();
-        result.addPixmap(QPixmap::fromImage(IconAtSize(smallSize || !big ? small : big, size)));
-    }
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
+        result.addPixmap(QPixmap::fromImage(IconAtSize(size <= small->small.width() ? small : big, size)));
     return result;
 }

@@ -23,6 +23,6 @@ public:
     // large one, every pixel the source pixel under its centre (no blur).
     static QImage IconAtSize(HICON icon, int size);
     // The icon at each of the sizes desktops ask for: the small icon up to its own size, the big
-    // one above (either serves alone when the other is missing).
+    // one above (either serves alone when the other is missing); made once a pair, for the run.
     static QIcon ToQIcon(HICON big, HICON small = nullptr);
 };
