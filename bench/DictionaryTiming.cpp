@@ -1,7 +1,12 @@
 #include "DictionaryTiming.h"
 
+#include "CProfileLocation.h"
+#include "CProfileSnapshot.h"
+#include "CWordDictionary.h"
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
@@ -45,4 +50,23 @@ void WaitUntilTrusted()
 {
     // The game compares a file by content while its times are less than two seconds old.
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+}
+
+void ForgetCachedDictionary(const BenchHome& home)
+{
+    const std::string path = home.DictionaryPath().string();
+    std::rename(path.c_str(), (path + ".away").c_str());
+    const CProfileSnapshot missing(CProfileLocation::DICTIONARY_FILE);
+    std::rename((path + ".away").c_str(), path.c_str());
+}
+
+double ColdListWordsSeconds(const BenchHome& home)
+{
+    const CWordDictionary dictionary;
+    double best = 1e30;
+    for (int i = 0; i < 5; ++i) {
+        ForgetCachedDictionary(home);
+        best = std::min(best, BestSeconds(1, [&] { benchmark::DoNotOptimize(dictionary.ListWords()); }));
+    }
+    return best;
 }

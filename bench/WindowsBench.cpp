@@ -1,8 +1,9 @@
 // Dictionary > Delete Word opened on Qt's offscreen platform over dictionaries of 100 to
 // 1,000,000 words: the time from DoModal until the window is shown and painted with its list
 // filled, and as a ratio to the same with 100 words measured in the same run
-// ("ratio_to_100_words"). The dictionary's times are old enough to trust, as in a game that has
-// been running a while.
+// ("ratio_to_100_words"), and its best as a ratio to the best of a few cold ListWords of the same
+// file ("ratio_to_cold_list_words"). The dictionary's times are old enough to trust, as in a game
+// that has been running a while.
 
 #include "DictionaryTiming.h"
 #include "CDeleteWordDlg.h"
@@ -69,15 +70,20 @@ void BM_OpenDeleteWordDialog(benchmark::State& state)
     GivenDictionary(home, kBaselineWords);
     const double baseline = BestOpenSeconds(7);
     GivenDictionary(home, static_cast<int>(state.range(0)));
+    const double listWords = ColdListWordsSeconds(home);
     OpenSeconds(); // the first read of the new file
     double total = 0;
+    double best = 1e30;
     for (auto _ : state) {
         const double seconds = OpenSeconds();
         state.SetIterationTime(seconds);
         total += seconds;
+        best = std::min(best, seconds);
     }
     state.counters["ratio_to_100_words"] = total / static_cast<double>(state.iterations()) / baseline;
     state.counters["baseline_ms"] = baseline * 1e3;
+    state.counters["ratio_to_cold_list_words"] = best / listWords;
+    state.counters["cold_list_words_ms"] = listWords * 1e3;
 }
 
 } // namespace
