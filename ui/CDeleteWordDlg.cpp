@@ -36,8 +36,7 @@ BOOL CDeleteWordDlg::OnInitDialog()
 void CDeleteWordDlg::ListStoredWords()
 {
     const CWordDictionary dictionary;
-    for (const CString& word : dictionary.ListWords())
-        SendDlgItemMessage(IDC_STORED_WORDS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(word.c_str()));
+    AddDlgItemStrings(IDC_STORED_WORDS, dictionary.ListWords());
 }
 
 void CDeleteWordDlg::RemoveSelectedEntry()

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,17 @@ EntryListModel& Entries(QComboBox& combo)
 bool IsEntry(const QComboBox& combo, int index)
 {
     return index >= 0 && index < combo.count();
+}
+
+// Adding an entry never selects one, not even the first one of an empty list.
+template <typename Adding>
+LRESULT AddWithoutSelecting(QComboBox& combo, Adding adding)
+{
+    const bool selected = combo.currentIndex() >= 0;
+    const int result = adding();
+    if (!selected && combo.currentIndex() >= 0)
+        combo.setCurrentIndex(-1);
+    return result;
 }
 
 class ComboBox : public ControlKind {
@@ -63,13 +77,20 @@ public:
         auto& combo = static_cast<QComboBox&>(widget);
         const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
         switch (message) {
-        case CB_ADDSTRING: {
-            const bool selected = combo.currentIndex() >= 0;
-            const int position = Entries(combo).Add(ToQt(reinterpret_cast<const char*>(lParam)));
-            // Adding an entry never selects one, not even the first one of an empty list.
-            if (!selected && combo.currentIndex() >= 0)
-                combo.setCurrentIndex(-1);
-            return position;
+        case CB_ADDSTRING:
+            return AddWithoutSelecting(combo, [&] {
+                return Entries(combo).Add(ToQt(reinterpret_cast<const char*>(lParam)));
+            });
+        case CB_ADDSTRINGS: {
+            const auto* texts = reinterpret_cast<const CString*>(lParam);
+            std::vector<std::string> entries;
+            entries.reserve(wParam);
+            for (std::size_t at = 0; at < wParam; ++at)
+                entries.push_back(texts[at].str());
+            return AddWithoutSelecting(combo, [&] {
+                Entries(combo).AddAll(std::move(entries));
+                return combo.count();
+            });
         }
         case CB_DELETESTRING: {
             if (!IsEntry(combo, index))

@@ -1,29 +1,73 @@
 #include "EntryListModel.h"
 
+#include <QByteArray>
+
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
 
-EntryListModel::EntryListModel(bool sorted, QObject* parent)
-    : QAbstractListModel(parent), m_sorted(sorted), m_entries(EntryOrder {sorted})
+namespace {
+
+// A byte as QString::compare folds it when case does not count.
+char16_t Folded(char byte)
 {
+    return QChar(static_cast<char16_t>(static_cast<unsigned char>(byte))).toCaseFolded().unicode();
 }
 
-bool EntryListModel::EntryOrder::operator()(const Entry& a, const Entry& b) const
+// Negative, zero or positive as a is before, equal to or after b without regard to case.
+int CompareFolded(std::string_view a, std::string_view b)
 {
-    if (sorted) {
-        if (const int order = QString::compare(a.text, b.text, Qt::CaseInsensitive))
-            return order < 0;
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t at = 0; at < common; ++at) {
+        if (const int order = Folded(a[at]) - Folded(b[at]))
+            return order;
     }
-    return a.added < b.added;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
+
+bool Before(std::string_view a, std::string_view b)
+{
+    return CompareFolded(a, b) < 0;
+}
+
+std::string Bytes(const QString& text)
+{
+    return text.toLatin1().toStdString();
+}
+
+} // namespace
+
+EntryListModel::EntryListModel(bool sorted, QObject* parent) : QAbstractListModel(parent), m_sorted(sorted) {}
 
 int EntryListModel::Add(const QString& text)
 {
-    const Entry entry {text, m_nextAdded++};
-    const int row = static_cast<int>(m_entries.order_of_key(entry));
+    std::string entry = Bytes(text);
+    // After every entry that is not greater: equal texts keep the order of addition.
+    const auto at = m_sorted ? std::upper_bound(m_entries.begin(), m_entries.end(), entry, Before) : m_entries.end();
+    const int row = static_cast<int>(at - m_entries.begin());
     beginInsertRows(QModelIndex(), row, row);
-    m_entries.insert(entry);
+    m_entries.insert(at, std::move(entry));
     endInsertRows();
     return row;
+}
+
+void EntryListModel::AddAll(std::vector<std::string> texts)
+{
+    if (m_sorted && !m_entries.empty()) {
+        for (const std::string& text : texts)
+            Add(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        return;
+    }
+    if (texts.empty())
+        return;
+    // Sorted as Add places them: a stable sort keeps equal texts in the order of addition.
+    if (m_sorted)
+        std::stable_sort(texts.begin(), texts.end(), Before);
+    const int first = Count();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(texts.size()) - 1);
+    m_entries.insert(m_entries.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+    endInsertRows();
 }
 
 bool EntryListModel::Remove(int row)
@@ -31,7 +75,7 @@ bool EntryListModel::Remove(int row)
     if (row < 0 || row >= Count())
         return false;
     beginRemoveRows(QModelIndex(), row, row);
-    m_entries.erase(m_entries.find_by_order(static_cast<std::size_t>(row)));
+    m_entries.erase(m_entries.begin() + row);
     endRemoveRows();
     return true;
 }
@@ -40,7 +84,8 @@ QString EntryListModel::Text(int row) const
 {
     if (row < 0 || row >= Count())
         return QString();
-    return m_entries.find_by_order(static_cast<std::size_t>(row))->text;
+    const std::string& entry = m_entries[static_cast<std::size_t>(row)];
+    return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
 }
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
@@ -53,23 +98,6 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.parent().isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     return Text(index.row());
-}
-
-template <typename Below>
-int EntryListModel::FirstRowNotBelow(Below below) const
-{
-    int first = 0;
-    int count = Count();
-    while (count > 0) {
-        const int half = count / 2;
-        if (below(Text(first + half))) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    return first;
 }
 
 // In a sorted list the entries that start with a text, or equal it, regardless of case, stand
@@ -85,16 +113,15 @@ QModelIndexList EntryListModel::match(const QModelIndex& start, int role, const 
     if (!searchable)
         return QAbstractListModel::match(start, role, value, hits, flags);
 
-    const QString wanted = value.toString();
-    const auto matches = [&](const QString& text) {
-        return kind == Qt::MatchStartsWith ? text.startsWith(wanted, Qt::CaseInsensitive)
-                                           : QString::compare(text, wanted, Qt::CaseInsensitive) == 0;
+    const std::string wanted = Bytes(value.toString());
+    const auto matches = [&](std::string_view text) {
+        return CompareFolded(kind == Qt::MatchStartsWith ? text.substr(0, wanted.size()) : text, wanted) == 0;
     };
-    const int first = FirstRowNotBelow(
-        [&](const QString& text) { return QString::compare(text, wanted, Qt::CaseInsensitive) < 0; });
-    const int end = std::max(first, FirstRowNotBelow([&](const QString& text) {
-        return QString::compare(text, wanted, Qt::CaseInsensitive) < 0 || matches(text);
-    }));
+    const auto below = [&](const std::string& text) { return Before(text, wanted); };
+    const auto firstMatch = std::partition_point(m_entries.begin(), m_entries.end(), below);
+    const auto afterMatches = std::partition_point(firstMatch, m_entries.end(), matches);
+    const int first = static_cast<int>(firstMatch - m_entries.begin());
+    const int end = static_cast<int>(afterMatches - m_entries.begin());
     if (first == end)
         return {};
     const int from = std::max(start.row(), first);

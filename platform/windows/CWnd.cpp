@@ -117,6 +117,11 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lPa
     return ExpectFound(control, "control", id) ? control->SendMessage(message, wParam, lParam) : 0;
 }
 
+void CWnd::AddDlgItemStrings(int id, const std::vector<CString>& texts)
+{
+    SendDlgItemMessage(id, CB_ADDSTRINGS, texts.size(), reinterpret_cast<LPARAM>(texts.data()));
+}
+
 int CWnd::GetDlgItemText(int id, CString& text) const
 {
     text.Empty();

@@ -40,6 +40,9 @@ public:
     int GetDlgCtrlID() const { return m_nID; }
     // These name a control of the template: an id without one is the program's mistake.
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // CB_ADDSTRING to the combo box id with each text in turn, in one step: a sorted list sorts
+    // the texts once instead of placing each.
+    void AddDlgItemStrings(int id, const std::vector<CString>& texts);
     int GetDlgItemText(int id, CString& text) const;
 
     void SetWindowText(const char* text);

@@ -40,6 +40,14 @@ QLineEdit* Edit(QWidget* window, int id)
     return ModalAnswerer::Control<QLineEdit>(window, id);
 }
 
+QStringList Items(const QComboBox* combo)
+{
+    QStringList items;
+    for (int row = 0; row < combo->count(); ++row)
+        items << combo->itemText(row);
+    return items;
+}
+
 // The colour at a point of the client area, in logical pixels, at any device pixel ratio.
 QColor PixelAt(QWidget* window, QPoint clientPoint)
 {
@@ -434,6 +442,24 @@ TEST_F(DialogLayerTest, SortingComboBoxStartsWithoutASelectionAndExchangesTheSel
         dlg.UpdateData(TRUE);
         EXPECT_EQ(dlg.m_choice, "banana");
         EXPECT_EQ(dlg.SendDlgItemMessage(IDC_CHOICE, CB_DELETESTRING, 1), 2);
+        EXPECT_EQ(dlg.SendDlgItemMessage(IDC_CHOICE, CB_GETCURSEL), CB_ERR);
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+TEST_F(DialogLayerTest, TextsAddedToASortingComboBoxInOneStepAreSortedAmongItsEntriesAndNoneIsSelected)
+{
+    FormDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("Form", [&](QWidget* window) {
+        auto* combo = ModalAnswerer::Control<QComboBox>(window, IDC_CHOICE);
+        dlg.AddDlgItemStrings(IDC_CHOICE, {"pear", "Apple", "banana", "apple"});
+        EXPECT_EQ(Items(combo), QStringList({"Apple", "apple", "banana", "pear"}));
+        EXPECT_EQ(dlg.SendDlgItemMessage(IDC_CHOICE, CB_GETCURSEL), CB_ERR);
+        dlg.AddDlgItemStrings(IDC_CHOICE, {"fig", "Banana"});
+        EXPECT_EQ(Items(combo), QStringList({"Apple", "apple", "banana", "Banana", "fig", "pear"}));
         EXPECT_EQ(dlg.SendDlgItemMessage(IDC_CHOICE, CB_GETCURSEL), CB_ERR);
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });

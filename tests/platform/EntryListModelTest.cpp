@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,10 +31,9 @@ QStringList Rows(const EntryListModel& model)
 
 // A few hundred short texts over few letters in both cases, so that many share their start or
 // differ only in case, and some repeat exactly.
-QStringList MixedTexts(int count)
+QStringList MixedTexts(int count, unsigned seed = 7, const QString& letters = QStringLiteral("abcABC"))
 {
-    std::minstd_rand random(7);
-    const QString letters = QStringLiteral("abcABC");
+    std::minstd_rand random(seed);
     QStringList texts;
     for (int i = 0; i < count; ++i) {
         QString text;
@@ -55,6 +55,61 @@ TEST(EntryListModelTest, ASortedListKeepsEntriesInOrderRegardlessOfCaseWithEqual
         ASSERT_EQ(model.Add(text), row) << text.toStdString();
     }
     EXPECT_EQ(Rows(model), expected);
+}
+
+std::vector<std::string> Bytes(const QStringList& texts)
+{
+    std::vector<std::string> bytes;
+    for (const QString& text : texts)
+        bytes.push_back(text.toLatin1().toStdString());
+    return bytes;
+}
+
+// Letters whose case folds beyond A to Z in single bytes: e-acute, E-acute, sharp s, micro sign
+// (which folds to a Greek mu), y-diaeresis.
+const QString kLatinLetters = QStringLiteral("aAbB") + QString::fromUtf8("\xC3\xA9\xC3\x89\xC3\x9F\xC2\xB5\xC3\xBF");
+
+TEST(EntryListModelTest, TextsAddedInOneStepStandAsTheyWouldAddedOneByOne)
+{
+    for (const bool sorted : {true, false}) {
+        const QStringList texts = MixedTexts(400, 11, kLatinLetters);
+        EntryListModel oneByOne(sorted, nullptr);
+        for (const QString& text : texts)
+            oneByOne.Add(text);
+        EntryListModel atOnce(sorted, nullptr);
+        atOnce.AddAll(Bytes(texts));
+        EXPECT_EQ(Rows(atOnce), Rows(oneByOne)) << (sorted ? "sorted" : "unsorted");
+    }
+}
+
+// Random runs of adds, removes and fills in one step, each checked against a plain list kept by
+// the rule itself; the seed and the step name a failing run.
+TEST(EntryListModelTest, RandomRunsOfAddsRemovesAndFillsKeepThePlainListsOrder)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::minstd_rand random(seed);
+        EntryListModel model(true, nullptr);
+        QStringList expected;
+        for (int step = 0; step < 60; ++step) {
+            const unsigned choice = random() % 8;
+            if (choice == 0) {
+                const QStringList batch = MixedTexts(static_cast<int>(random() % 30), seed * 100 + step, kLatinLetters);
+                for (const QString& text : batch)
+                    expected.insert(ReferenceRow(expected, text), text);
+                model.AddAll(Bytes(batch));
+            } else if (choice <= 2 && !expected.isEmpty()) {
+                const int row = static_cast<int>(random() % static_cast<unsigned>(expected.size()));
+                ASSERT_TRUE(model.Remove(row)) << "seed " << seed << ", step " << step;
+                expected.removeAt(row);
+            } else {
+                const QString text = MixedTexts(1, seed * 1000 + step, kLatinLetters).first();
+                const int row = ReferenceRow(expected, text);
+                expected.insert(row, text);
+                ASSERT_EQ(model.Add(text), row) << "seed " << seed << ", step " << step;
+            }
+            ASSERT_EQ(Rows(model), expected) << "seed " << seed << ", step " << step;
+        }
+    }
 }
 
 TEST(EntryListModelTest, AnUnsortedListKeepsTheOrderOfAddition)

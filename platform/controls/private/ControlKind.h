@@ -15,6 +15,10 @@
 
 class QWidget;
 
+// A combo box's message of our own, which CWnd::AddDlgItemStrings sends: CB_ADDSTRING with each of
+// wParam texts at lParam (a CString array), in one step. Gives the count of entries.
+constexpr UINT CB_ADDSTRINGS = 0x8000;
+
 class ControlKind {
 public:
     virtual ~ControlKind() = default;

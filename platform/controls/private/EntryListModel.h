@@ -1,16 +1,16 @@
 // The entries of a list control (the list of a combo box), in the order it shows them: the order
 // of addition, or sorted without regard to case with equal texts in the order of addition.
-// Adding, reading and removing an entry take time logarithmic in the number of entries, so that
-// a list of a million words fills at once, and a search by the start of a text in a sorted list
-// (type-to-select, CB_SELECTSTRING) finds its entry without reading the others.
+// Entries are single-byte texts, as everywhere in the program (Latin-1 to Qt), kept in one vector
+// in that order: reading one takes no time, adding or removing one moves those after it, and a
+// list filled in one step sorts its texts once, so that a million words fill it at once. A search
+// by the start of a text in a sorted list (type-to-select, CB_SELECTSTRING) is a binary search.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QString>
 
-#include <cstdint>
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
+#include <string>
+#include <vector>
 
 class EntryListModel : public QAbstractListModel {
 public:
@@ -18,6 +18,8 @@ public:
 
     // Adds an entry where its order puts it; gives its row.
     int Add(const QString& text);
+    // Adds the texts as Add would one after the other, in one step.
+    void AddAll(std::vector<std::string> texts);
     // False when there is no such row.
     bool Remove(int row);
     QString Text(int row) const;
@@ -29,22 +31,6 @@ public:
                           Qt::MatchFlags flags) const override;
 
 private:
-    struct Entry {
-        QString text;
-        std::uint64_t added; // the entry's place in the order of addition
-    };
-    struct EntryOrder {
-        bool sorted = false;
-        bool operator()(const Entry& a, const Entry& b) const;
-    };
-    using Entries = __gnu_pbds::tree<Entry, __gnu_pbds::null_type, EntryOrder, __gnu_pbds::rb_tree_tag,
-                                     __gnu_pbds::tree_order_statistics_node_update>;
-
-    // The first row of a sorted list for which below is false; below holds for a leading run.
-    template <typename Below>
-    int FirstRowNotBelow(Below below) const;
-
     const bool m_sorted;
-    Entries m_entries;
-    std::uint64_t m_nextAdded = 0;
+    std::vector<std::string> m_entries;
 };
