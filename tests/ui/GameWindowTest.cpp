@@ -9,6 +9,8 @@
 #include "RowName.h"
 #include "resource.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -135,6 +138,49 @@ TEST_F(GameWindowTest, NewDuringAGameAnsweredNoChangesNothingAndYesStartsAnother
     ExpectNewGameQuestion(QMessageBox::No);
     ExpectNewGameQuestion(QMessageBox::Yes);
     ExpectThinDictionaryNotice();
+    RunGame();
+}
+
+// The timers that the program's widgets, and the objects they own, have running, one a line.
+std::string RunningTimers()
+{
+    std::string running;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        QObjectList objects = widget->findChildren<QObject*>();
+        objects.prepend(widget);
+        for (QObject* object : objects) {
+            for (const QAbstractEventDispatcher::TimerInfo& timer :
+                 QAbstractEventDispatcher::instance()->registeredTimers(object))
+                running += std::string(object->metaObject()->className()) + " \"" + object->objectName().toStdString()
+                    + "\" every " + std::to_string(timer.interval) + " ms\n";
+        }
+    }
+    return running;
+}
+
+// A waiting game takes no time: nothing that a new game starts is left running, however many
+// were started.
+TEST_F(GameWindowTest, ManyNewGamesLeaveNoTimerRunningAndNoWindowBehind)
+{
+    constexpr int kNewGames = 200;
+    ChooseLevelByTyping("0");
+    ExpectThinDictionaryNotice();
+    m_answers.Dialog(kMainCaption, [](QWidget* window) {
+        QCoreApplication::processEvents();
+        const std::string runningBefore = RunningTimers();
+        const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+        for (int game = 0; game < kNewGames; ++game)
+            ModalAnswerer::ChooseMenuItem(window, ID_GAME_NEW);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runningBefore, "");
+        EXPECT_EQ(RunningTimers(), "");
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore.size());
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    for (int game = 0; game < kNewGames; ++game) {
+        ExpectNewGameQuestion(QMessageBox::Yes);
+        ExpectThinDictionaryNotice();
+    }
     RunGame();
 }
 
