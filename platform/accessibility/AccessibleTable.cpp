@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -26,12 +27,47 @@ AccessibleTable::AccessibleTable(const QString& name, const std::vector<QWidget*
     for (const auto& row : m_cells)
         for (QWidget* cell : row)
             AdoptCell(cell);
+    m_current = Cell(0, 0);
     show();
+}
+
+bool AccessibleTable::TakesTabStop(const QWidget* control)
+{
+    const auto* table = control ? dynamic_cast<const AccessibleTable*>(control->parentWidget()) : nullptr;
+    return !table || table->RowOf(control) < 0 || control == table->m_current;
+}
+
+bool AccessibleTable::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* cell = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusIn)
+        m_current = cell;
+    else if (event->type() == QEvent::KeyPress && MoveFocus(cell, static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool AccessibleTable::MoveFocus(const QWidget* from, int key)
+{
+    int row = RowOf(from);
+    int column = ColumnOf(from);
+    switch (key) {
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Left: --column; break;
+    case Qt::Key_Right: ++column; break;
+    default: return false;
+    }
+    // At the edge the key does nothing, as in a list.
+    if (QWidget* next = Cell(row, column))
+        next->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void AccessibleTable::AdoptCell(QWidget* cell)
 {
     Adopt(cell);
+    cell->installEventFilter(this);
     // A cell is named by its text: a new text is a new name, which a reader hears at once.
     if (auto* edit = qobject_cast<QLineEdit*>(cell))
         QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
@@ -91,9 +127,22 @@ AccessibleTable* TableOf(QObject* object)
 }
 
 // The name of a row, which no widget shows: an object of its own in the table.
-class RowHeaderInterface : public QAccessibleInterface {
+class RowHeaderInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     RowHeaderInterface(AccessibleTable& table, int row) : m_table(&table), m_row(row) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
 
     bool isValid() const override { return TableOf(m_table) != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -164,8 +213,7 @@ public:
         if (index < columns)
             return QAccessible::queryAccessibleInterface(Table().ColumnHeader(index));
         const int row = (index - columns) / (columns + 1);
-        const int place = (index - columns) % (columns + 1);
-        return place == 0 ? RowHeader(row) : cellAt(row, place - 1);
+        return cellAt(row, (index - columns) % (columns + 1));
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -186,17 +234,20 @@ public:
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
+    // The row's name stands in the first column, before the fields.
     QAccessibleInterface* cellAt(int row, int column) const override
     {
-        QWidget* cell = Table().Cell(row, column);
+        if (column == 0)
+            return RowHeader(row);
+        QWidget* cell = Table().Cell(row, column - 1);
         return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr;
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    int columnCount() const override { return Table().ColumnCount(); }
+    int columnCount() const override { return Table().ColumnCount() + 1; }
     QString columnDescription(int column) const override
     {
-        QWidget* header = Table().ColumnHeader(column);
+        QWidget* header = Table().ColumnHeader(column - 1);
         return header ? header->accessibleName() : QString();
     }
     int selectedColumnCount() const override { return 0; }
@@ -219,8 +270,9 @@ private:
     std::vector<QAccessible::Id> m_rowHeaderIds;
 };
 
-// A cell reads as its text, which a reader speaks with the headers of its row and column.
-class CellInterface : public QAccessibleWidget, public QAccessibleTableCellInterface {
+// A cell reads as its text, which a reader speaks with the headers of its row and column; its
+// text can be read as a field's (a field tells readers where its caret moves).
+class CellInterface : public QAccessibleWidget, public QAccessibleTableCellInterface, public QAccessibleTextInterface {
 public:
     explicit CellInterface(QWidget* cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
 
@@ -228,7 +280,39 @@ public:
     {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::TextInterface && Edit())
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text of a read-only field: a caret, a selection, no changes.
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = Edit() && Edit()->hasSelectedText() ? Edit()->selectionStart() : 0;
+        *endOffset = Edit() && Edit()->hasSelectedText() ? Edit()->selectionEnd() : 0;
+    }
+    int selectionCount() const override { return Edit() && Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return Edit() ? Edit()->cursorPosition() : 0; }
+    void setCursorPosition(int position) override
+    {
+        if (Edit())
+            Edit()->setCursorPosition(position);
+    }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Edit() ? Edit()->text().mid(startOffset, endOffset - startOffset) : QString();
+    }
+    int characterCount() const override { return Edit() ? static_cast<int>(Edit()->text().size()) : 0; }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
     }
 
     QString text(QAccessible::Text t) const override
@@ -253,7 +337,7 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
-        QWidget* header = Table() ? Table()->ColumnHeader(columnIndex()) : nullptr;
+        QWidget* header = Table() ? Table()->ColumnHeader(Table()->ColumnOf(widget())) : nullptr;
         return header ? QList<QAccessibleInterface*>{QAccessible::queryAccessibleInterface(header)}
                       : QList<QAccessibleInterface*>{};
     }
@@ -263,7 +347,7 @@ public:
         QAccessibleInterface* header = table ? table->RowHeader(rowIndex()) : nullptr;
         return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
     }
-    int columnIndex() const override { return Table() ? Table()->ColumnOf(widget()) : -1; }
+    int columnIndex() const override { return Table() ? Table()->ColumnOf(widget()) + 1 : -1; }
     int rowIndex() const override { return Table() ? Table()->RowOf(widget()) : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
@@ -271,6 +355,7 @@ public:
 
 private:
     AccessibleTable* Table() const { return TableOf(widget()->parentWidget()); }
+    QLineEdit* Edit() const { return qobject_cast<QLineEdit*>(widget()); }
 };
 
 QAccessibleInterface* TableFactory(const QString&, QObject* object)

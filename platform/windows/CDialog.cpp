@@ -1,5 +1,6 @@
 #include "CDialog.h"
 
+#include "AccessibleTable.h"
 #include "CResourceTable.h"
 #include "CWinApp.h"
 #include "CWndPrivate.h"
@@ -15,10 +16,12 @@
 
 namespace {
 
+// The cells of a table are one stop together, its current cell.
 bool IsTabStop(const CWnd& control)
 {
     const DLGITEMRESOURCE* item = control.GetTemplateItem();
-    return item && (item->style & WS_TABSTOP) && control.IsWindowEnabled();
+    return item && (item->style & WS_TABSTOP) && control.IsWindowEnabled()
+           && AccessibleTable::TakesTabStop(CWndPrivate::WidgetOf(&control));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "CResourceTable.h"
 #include "ExpectFound.h"
+#include "MenuItemAccessible.h"
 #include "QtText.h"
 
 #include <QKeyEvent>
@@ -70,6 +71,7 @@ QAction* DialogMenuBar::NewCommand(const QString& text, UINT command)
     auto* action = new QAction(text, this);
     action->setObjectName(QString::number(command));
     action->setData(command);
+    MenuItemAccessible::MarkCommand(action);
     connect(action, &QAction::triggered, this, [this, command] { m_command(command); });
     return action;
 }

@@ -114,7 +114,9 @@ def main():
     wait_for("the accessibility bus", lambda: listener.register("object:state-changed:focused"))
     rename_listener = Atspi.EventListener.new(on_rename)
     rename_listener.register("object:property-change:accessible-name")
-    player = subprocess.Popen([sys.argv[1]], env=env)
+    # What the game prints: Qt's bridge warns there of events a reader cannot follow.
+    printed = tempfile.TemporaryFile(mode="w+")
+    player = subprocess.Popen([sys.argv[1]], env=env, stderr=printed)
     try:
         level = wait_for("the level dialog", lambda: window("dialog", "Choose Difficulty Level"))
         field = find(level, "text", "Choose Difficulty Level  ( 0 - 9 )")
@@ -133,7 +135,11 @@ def main():
         main_window = wait_for("the main window", lambda: window("frame", "Lexigrid"))
         score = find(main_window, "text", "Score:")
         check(score is not None and labelled_by(score) == "Score:", "the score box is labelled by \"Score:\"")
-        check(find(main_window, "text", "Guess") is not None, "the hidden guess field is named \"Guess\"")
+        guess = find(main_window, "text", "Guess")
+        check(guess is not None, "the hidden guess field is named \"Guess\"")
+        if guess is not None:
+            wait_for("the focus on the guess field", lambda: focused(guess))
+            check("press Enter" in guess.get_description(), "the guess field tells how to play")
 
         # Keys typed before the window is active go nowhere; under load that takes a moment.
         wait_for("the main window to be active",
@@ -143,6 +149,9 @@ def main():
         # The item's letter goes to the menu only once the menu is open.
         game_menu = find(main_window, "menu item", "Game")
         wait_for("the Game menu", lambda: game_menu.get_child_count() > 0 and showing(game_menu.get_child_at_index(0)))
+        new = find(game_menu, "menu item", "New")
+        check(new is not None and Atspi.Action.get_key_binding(new, 0) == "n;<Alt>g:n;<Control>n",
+              "the New item offers its keys, Ctrl+N among them")
         keys("b")
         scores = wait_for("the Best Scores dialog", lambda: window("dialog", "Best Scores"))
         ok = find(scores, "push button", "OK")
@@ -151,15 +160,22 @@ def main():
         table = find(scores, "table", "Best Scores")
         check(table is not None, "the Best Scores rows are a table")
         if table is not None:
-            check((Atspi.Table.get_n_rows(table), Atspi.Table.get_n_columns(table)) == (3, 2), "three rows, two columns")
+            # Each row's name stands first in its row, before the name and the score.
+            check((Atspi.Table.get_n_rows(table), Atspi.Table.get_n_columns(table)) == (3, 3), "three rows, three columns")
             check([Atspi.Table.get_row_description(table, row) for row in range(3)] == ["1st", "2nd", "3rd"],
                   "the rows are named 1st to 3rd")
-            check([Atspi.Table.get_column_header(table, column).get_name() for column in range(2)] == ["Name", "Score"],
+            check([Atspi.Table.get_accessible_at(table, row, 0).get_name() for row in range(3)] == ["1st", "2nd", "3rd"],
+                  "each row begins with its name")
+            check([Atspi.Table.get_column_header(table, column).get_name() for column in (1, 2)] == ["Name", "Score"],
                   "the columns are headed Name and Score")
-            first = Atspi.Table.get_accessible_at(table, 0, 0)
+            first = Atspi.Table.get_accessible_at(table, 0, 1)
             check(first.get_name() == "Ann", "the first name reads Ann")
-            check(Atspi.Table.get_accessible_at(table, 0, 1).get_name() == "78.5", "the first score reads 78.5")
-            check(Atspi.Table.get_accessible_at(table, 2, 1).get_name() == "-100", "the last score reads -100")
+            check(Atspi.Table.get_accessible_at(table, 0, 2).get_name() == "78.5", "the first score reads 78.5")
+            check(Atspi.Table.get_accessible_at(table, 2, 2).get_name() == "-100", "the last score reads -100")
+            keys("Tab")  # the table is one stop: its first cell
+            wait_for("the focus in the first name", lambda: ("table cell", "Ann") in focus_events)
+            keys("Down")
+            wait_for("the focus in the second name", lambda: ("table cell", "Idiot") in focus_events)
             keys("alt+r")  # Reset Scores, by its mnemonic
             wait_for("the reset first row", lambda: first.get_name() == "Idiot")
             wait_for("the event of the renamed cell", lambda: ("table cell", "Idiot") in renamed)
@@ -168,6 +184,9 @@ def main():
                  and main_window.get_state_set().contains(Atspi.StateType.ACTIVE))
         keys("Escape")
         player.wait(timeout=TIMEOUT)
+        printed.seek(0)
+        warnings = [line for line in printed.read().splitlines() if "qt.accessibility" in line]
+        check(not warnings, "no accessibility warnings: " + " | ".join(warnings[:3]))
     finally:
         if player.poll() is None:
             player.kill()

@@ -28,7 +28,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -397,24 +400,31 @@ TEST_F(BestScoresTableTest, TheThreeRowsReadAsATableWithTheirHeaders)
     Open(IDD_BEST_SCORES, [](QWidget* window) {
         QAccessibleTableInterface* table = TableOf(window);
         ASSERT_NE(table, nullptr) << "no table in the window";
+        // Each row's name stands first in its row, so that a reader that reads a whole row says it.
         ASSERT_EQ(table->rowCount(), 3);
-        ASSERT_EQ(table->columnCount(), 2);
+        ASSERT_EQ(table->columnCount(), 3);
         const char* const rows[3][3] = {{"1st", "Ann", "78.5"}, {"2nd", "Idiot", "-100."}, {"3rd", "Idiot", "-100."}};
         for (int row = 0; row < 3; ++row) {
             EXPECT_EQ(table->rowDescription(row), rows[row][0]);
-            EXPECT_EQ(CellName(table, row, 0), rows[row][1]) << "row " << row;
-            EXPECT_EQ(CellName(table, row, 1), rows[row][2]) << "row " << row;
-            QAccessibleTableCellInterface* cell = table->cellAt(row, 1)->tableCellInterface();
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(CellName(table, row, column), rows[row][column]) << "row " << row << ", column " << column;
+            EXPECT_EQ(table->cellAt(row, 0)->role(), QAccessible::RowHeader);
+            QAccessibleTableCellInterface* cell = table->cellAt(row, 2)->tableCellInterface();
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(cell->rowIndex(), row);
-            EXPECT_EQ(cell->columnIndex(), 1);
+            EXPECT_EQ(cell->columnIndex(), 2);
             ASSERT_EQ(cell->rowHeaderCells().size(), 1);
             EXPECT_EQ(NameOf(cell->rowHeaderCells().front()), rows[row][0]);
             ASSERT_EQ(cell->columnHeaderCells().size(), 1);
             EXPECT_EQ(NameOf(cell->columnHeaderCells().front()), "Score");
             EXPECT_TRUE(cell->table()->tableInterface() == table);
+            // The cells read as text too: a field tells where its caret moves.
+            QAccessibleTextInterface* text = table->cellAt(row, 1)->textInterface();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(0, text->characterCount()).trimmed(), rows[row][1]);
         }
-        EXPECT_EQ(table->columnDescription(0), "Name");
+        EXPECT_EQ(table->columnDescription(0), "");
+        EXPECT_EQ(table->columnDescription(1), "Name");
 
         // Read from the top down, as a reader's review goes.
         QStringList reading;
@@ -433,10 +443,36 @@ TEST_F(BestScoresTableTest, ResetScoresReadsInTheCellsAtOnce)
     Open(IDD_BEST_SCORES, [](QWidget* window) {
         QAccessibleTableInterface* table = TableOf(window);
         ASSERT_NE(table, nullptr);
-        ASSERT_EQ(CellName(table, 0, 0), "Ann");
+        ASSERT_EQ(CellName(table, 0, 1), "Ann");
         QTest::mouseClick(ModalAnswerer::Control<QPushButton>(window, IDC_RESET_SCORES), Qt::LeftButton);
-        EXPECT_EQ(CellName(table, 0, 0), "Idiot");
-        EXPECT_EQ(CellName(table, 0, 1), "-100");
+        EXPECT_EQ(CellName(table, 0, 1), "Idiot");
+        EXPECT_EQ(CellName(table, 0, 2), "-100");
+    });
+}
+
+TEST_F(BestScoresTableTest, TheTableIsOneTabStopWhoseArrowKeysMoveFromCellToCell)
+{
+    Open(IDD_BEST_SCORES, [](QWidget* window) {
+        // A cell takes the focus from the arrow keys as a player's keys reach it: in the active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const auto focused = [] { return CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0; };
+        ModalAnswerer::Press(window, Qt::Key_Tab);
+        ASSERT_EQ(focused(), IDC_BEST_NAME1);
+        const std::pair<Qt::Key, int> moves[] = {
+            {Qt::Key_Right, IDC_BEST_SCORE1}, {Qt::Key_Right, IDC_BEST_SCORE1}, {Qt::Key_Up, IDC_BEST_SCORE1},
+            {Qt::Key_Down, IDC_BEST_SCORE2},  {Qt::Key_Down, IDC_BEST_SCORE3},  {Qt::Key_Down, IDC_BEST_SCORE3},
+            {Qt::Key_Left, IDC_BEST_NAME3},   {Qt::Key_Left, IDC_BEST_NAME3},   {Qt::Key_Up, IDC_BEST_NAME2},
+        };
+        for (const auto& [key, id] : moves) {
+            ModalAnswerer::Press(window, key);
+            EXPECT_EQ(focused(), id) << "after the key " << QKeySequence(key).toString().toStdString();
+        }
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(window)->focusChild();
+        EXPECT_EQ(reader ? reader->object() : nullptr, window->findChild<QWidget*>(QString::number(IDC_BEST_NAME2)));
+        ModalAnswerer::Press(window, Qt::Key_Tab);
+        EXPECT_EQ(focused(), IDC_RESET_SCORES);
+        ModalAnswerer::Press(window, Qt::Key_Backtab);
+        EXPECT_EQ(focused(), IDC_BEST_NAME2) << "the table keeps the cell it was left at";
     });
 }
 
@@ -474,13 +510,13 @@ TEST_F(StatisticsTableTest, TheFiguresAndTheBarsReadAsTablesUnderTheirHeadersAnd
         EXPECT_EQ(NameOf(figures->cellAt(0, 0)->parent()), "Figures");
         EXPECT_EQ(NameOf(bars->cellAt(0, 0)->parent()), "Guess distribution");
         ASSERT_EQ(figures->rowCount(), 1);
-        ASSERT_EQ(figures->columnCount(), 5);
+        ASSERT_EQ(figures->columnCount(), 6); // the row's name first
         EXPECT_EQ(Reading(figures), "Played, Won, Win %, Current streak, Best streak, Games, 5, 3, 60%, 2, 2");
         ASSERT_EQ(bars->rowCount(), 9);
-        ASSERT_EQ(bars->columnCount(), 1);
+        ASSERT_EQ(bars->columnCount(), 2);
         EXPECT_EQ(Reading(bars), "Wins, 1 guess, 0, 2 guesses, 2, 3 guesses, 1, 4 guesses, 0, 5 guesses, 0, "
                                  "6 guesses, 0, 7 guesses, 0, 8 guesses, 0, 9 guesses, 0");
-        QAccessibleTableCellInterface* cell = bars->cellAt(1, 0)->tableCellInterface();
+        QAccessibleTableCellInterface* cell = bars->cellAt(1, 1)->tableCellInterface();
         ASSERT_NE(cell, nullptr);
         ASSERT_EQ(cell->rowHeaderCells().size(), 1);
         EXPECT_EQ(NameOf(cell->rowHeaderCells().front()), "2 guesses");
@@ -488,8 +524,8 @@ TEST_F(StatisticsTableTest, TheFiguresAndTheBarsReadAsTablesUnderTheirHeadersAnd
         EXPECT_EQ(NameOf(cell->columnHeaderCells().front()), "Wins");
 
         ModalAnswerer::Press(window, Qt::Key_Down);
-        EXPECT_EQ(CellName(figures, 0, 0), "0");
-        EXPECT_EQ(CellName(bars, 1, 0), "0");
+        EXPECT_EQ(CellName(figures, 0, 1), "0");
+        EXPECT_EQ(CellName(bars, 1, 1), "0");
     });
 }
 
@@ -499,9 +535,7 @@ TEST_F(AccessibilityTest, TabVisitsEveryTabStopOnceAndComesBackToTheFirst)
     const std::pair<UINT, std::vector<int>> rounds[] = {
         {IDD_LEVEL, {IDC_LEVEL, IDOK}},
         {IDD_CHECK_LETTER, {IDC_LETTER, IDOK, IDCANCEL}},
-        {IDD_BEST_SCORES,
-         {IDOK, IDC_BEST_NAME1, IDC_BEST_SCORE1, IDC_BEST_NAME2, IDC_BEST_SCORE2, IDC_BEST_NAME3, IDC_BEST_SCORE3,
-          IDC_RESET_SCORES}},
+        {IDD_BEST_SCORES, {IDOK, IDC_BEST_NAME1, IDC_RESET_SCORES}}, // the table is one stop
         {IDD_ADD_WORD, {IDC_NEW_WORD, IDC_ADD_WORD, IDCANCEL}},
         {IDD_DELETE_WORD, {IDC_DELETE_WORD, IDCANCEL, IDC_STORED_WORDS}},
         {IDD_IMPORT_WORD_LIST, {IDC_WORD_LIST, IDC_BROWSE, IDC_IMPORT_COUNT, IDC_IMPORT, IDCANCEL}},
@@ -521,6 +555,42 @@ TEST_F(AccessibilityTest, TabVisitsEveryTabStopOnceAndComesBackToTheFirst)
                 << "dialog " << dialog << ": assistive tools follow the focus";
         });
     }
+}
+
+// A menu command offers its keys to assistive tools as the desktop writes a key binding: its
+// underlined letter, the letters that reach it from the menu bar, and its shortcut, which a reader
+// says with the item ("New, Ctrl+N").
+TEST_F(AccessibilityTest, EveryMenuCommandOffersItsKeysToAssistiveTools)
+{
+    Open(IDD_LEXIGRID_DIALOG, [](QWidget* window) {
+        std::map<QString, QString> bindings;
+        for (QAction* title : window->findChild<QMenuBar*>()->actions()) {
+            QAccessibleInterface* dropDown = QAccessible::queryAccessibleInterface(title->menu());
+            ASSERT_NE(dropDown, nullptr);
+            for (int i = 0; i < dropDown->childCount(); ++i) {
+                QAccessibleInterface* item = dropDown->child(i);
+                if (item->role() != QAccessible::MenuItem)
+                    continue;
+                EXPECT_EQ(item->parent(), dropDown);
+                EXPECT_EQ(dropDown->indexOfChild(item), i);
+                QAccessibleActionInterface* actions = item->actionInterface();
+                ASSERT_NE(actions, nullptr) << item->text(QAccessible::Name).toStdString();
+                const QString name = item->text(QAccessible::Name);
+                const QStringList offered = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+                EXPECT_EQ(offered.size(), 1) << name.toStdString();
+                bindings[name] = offered.join('|');
+            }
+        }
+        // With a shortcut, without one, and in another drop-down.
+        const std::pair<QString, QString> expected[] = {
+            {"New", "n;<Alt>g:n;<Control>n"}, {"Best Scores", "b;<Alt>g:b;"},       {"Difficulty Level", "l;<Alt>g:l;"},
+            {"Exit", "x;<Alt>g:x;<Control>q"}, {"No. of Alphabets", "a;<Alt>c:a;"}, {"Delete Word", "d;<Alt>d:d;"},
+            {"Rules", "r;<Alt>h:r;F1"},
+        };
+        for (const auto& [name, binding] : expected)
+            EXPECT_EQ(bindings[name], binding) << name.toStdString();
+        EXPECT_EQ(bindings.count(""), 0u) << "every item is named";
+    });
 }
 
 // Every command of the menu bar opens with Alt and the underlined letter of its drop-down, then

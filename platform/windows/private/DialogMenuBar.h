@@ -1,5 +1,6 @@
 // The menu bar of a dialog, made from a menu resource. Each item sends its command; the keys of
-// the menu's accelerator table choose their items, and each is shown beside its item. One Escape
+// the menu's accelerator table choose their items, and each is shown beside its item and offered
+// to assistive tools with it. One Escape
 // leaves the menu entirely and hands the keyboard back to the dialog, so that typing goes on where
 // it was (as after a click elsewhere or a chosen item).
 #pragma once
