@@ -297,8 +297,9 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
     if (written)
         *written = CWriteResult();
     const CString groupKey = GroupKeyOf(word);
-    // A deletion from an empty group or a missing file needs neither the lock nor a write.
-    if (GetCount(groupKey) < 1)
+    // A deletion from an empty group or a missing file needs neither the lock nor a write. The
+    // look takes this process's own last write as the transaction does, without comparing it.
+    if (CountOf(CProfileSnapshot::BeforeWriting(CProfileLocation::DICTIONARY_FILE), groupKey) < 1)
         return false;
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     const int count = CountOf(file, groupKey);
