@@ -181,8 +181,6 @@ TEST_F(ProfileFormatTest, BlanksAroundAGivenNameDoNotCount)
 
 TEST_F(ProfileFormatTest, AnOpenLastLineIsEndedOnceWhenOneWriteAddsASectionAndAKeyBeforeIt)
 {
-    GTEST_SKIP() << "today's document ends the line twice, leaving an empty line before [B]: left to the "
-                    "profile layer's rewrite";
     Given("[A]\nx=1");
     CProfileTransaction transaction(kIni);
     transaction.WriteString("B", "y", "2");

@@ -227,13 +227,9 @@ ProfileModel::Edit ProfileModel::Set(std::string_view section, std::string_view 
     const std::string newLine = std::string(key) + "=" + Encoded(value);
     const auto header = FirstHeader(section);
     if (!header) {
-        const bool open = !m_lines.empty() && m_lines.back().end.empty();
-        if (open) {
+        if (!m_lines.empty())
             EndLine(m_lines.back());
-            m_lines.back().endedBySection = true;
-        }
         m_lines.push_back(Line {"[" + std::string(section) + "]", LineEnd(), false});
-        m_lines.back().sectionAfterEnd = open;
         m_lines.push_back(Line {newLine, LineEnd(), false});
         m_exists = true;
         ++m_edits;
@@ -259,27 +255,9 @@ ProfileModel::Edit ProfileModel::Set(std::string_view section, std::string_view 
         }
         last = at;
     }
-    m_endedTwice = m_endedTwice || m_lines[last].endedBySection;
     EndLine(m_lines[last]);
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(last) + 1, Line {newLine, LineEnd(), false});
     m_exists = true;
     ++m_edits;
     return Edit::Changed;
-}
-
-std::optional<std::string> ProfileModel::TextWithTheLineEndTwice() const
-{
-    if (!m_endedTwice)
-        return std::nullopt;
-    std::string text = m_bom;
-    for (const Line& line : m_lines)
-        text += (line.sectionAfterEnd ? LineEnd() : "") + line.body + line.end;
-    return text;
-}
-
-void ProfileModel::StartWrite()
-{
-    m_endedTwice = false;
-    for (Line& line : m_lines)
-        line.endedBySection = line.sectionAfterEnd = false;
 }

@@ -14,9 +14,6 @@ public:
         std::string body;     // without its line end
         std::string end;      // "\n", "\r\n", "\r", or "" for a last line without one
         bool asGiven = false; // still the line of the file given, line end included
-        // Marks of the known fault below, for the write under way.
-        bool endedBySection = false; // the file's open last line, ended when a section was added after it
-        bool sectionAfterEnd = false; // that section's header
     };
     struct KeyValue {
         std::string key;
@@ -46,14 +43,6 @@ public:
     // and a new key goes after the last key line of its section, or with a new section at the end.
     Edit Set(std::string_view section, std::string_view key, std::string_view value);
 
-    // Today's store ends a file's open last line twice when one write adds a section after it and
-    // then a key to the section that the line closes: an empty line stands before the new section.
-    // Reads are the same either way, and the fault is the profile layer's to mend, so a check
-    // takes this text too. Nothing when the write under way did not meet the case.
-    std::optional<std::string> TextWithTheLineEndTwice() const;
-    // A new write of the file begins (a transaction, or one call of CProfileFile::WriteString).
-    void StartWrite();
-
     // The file's lines with their line ends, a leading byte-order mark left out.
     static std::vector<Line> SplitLines(std::string_view text);
     // The leading decimal integer of a value (optional minus sign, held to the range of int), 0 without one.
@@ -69,7 +58,6 @@ private:
 
     bool m_exists = false;
     int m_edits = 0;
-    bool m_endedTwice = false;
     std::string m_bom;
     std::vector<Line> m_lines;
 };

@@ -143,7 +143,6 @@ bool RandomStoreRun::Run(int steps)
         for (File& file : m_files) {
             file.identity = IdentityOf(file.path);
             file.edits = file.model->Edits();
-            file.model->StartWrite();
         }
         try {
             m_history.push_back(TakeStep());
@@ -525,8 +524,7 @@ void RandomStoreRun::CheckFile(File& file)
         return;
     const std::string bytes = ReadBytes(file.path);
     const std::string expected = file.model->Text();
-    const bool endedTwice = bytes != expected && bytes == file.model->TextWithTheLineEndTwice();
-    if (bytes != expected && !endedTwice)
+    if (bytes != expected)
         Differ(std::string(file.name) + " differs from the model: " + TextDifference(expected, bytes));
 
     // The lines that no write touched are there, in their order, independently of where the
@@ -547,8 +545,6 @@ void RandomStoreRun::CheckFile(File& file)
     // Bytes that the last check parsed already need no second parse.
     if (!unwritten || m_step == 0)
         CheckReads(CProfileDocument(bytes), *file.model, std::string("a fresh parse of ") + file.name);
-    if (endedTwice)
-        *file.model = ProfileModel(bytes);
 }
 
 // Every section of the model and a few other names: its keys in order, each found in any case,
