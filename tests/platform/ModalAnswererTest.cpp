@@ -13,7 +13,7 @@ void RunFormExpecting(const QString& caption)
 {
     CWinApp app("Test");
     FormDlg dlg;
-    ModalAnswerer answers(200);
+    ModalAnswerer answers;
     answers.Dialog(caption, [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_Escape); });
     dlg.DoModal();
 }
@@ -23,7 +23,7 @@ void RunMessageBoxExpecting(const QString& text)
     CWinApp app("Test");
     FormDlg dlg;
     dlg.m_onInit = [](FormDlg& self) { self.MessageBoxA("Real text", "Note", MB_ICONWARNING | MB_OK); };
-    ModalAnswerer answers(200);
+    ModalAnswerer answers;
     answers.MessageBox("Note", text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
     dlg.DoModal();
 }
@@ -47,7 +47,7 @@ TEST_F(ModalAnswererTest, AWindowThatNeverComesFailsTheTest)
 {
     EXPECT_NONFATAL_FAILURE(
         {
-            ModalAnswerer answers(200);
+            ModalAnswerer answers;
             answers.Dialog("Never shown", [](QWidget*) {});
         },
         "the window \"Never shown\" and 0 more never came");

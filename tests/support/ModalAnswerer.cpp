@@ -1,5 +1,7 @@
 #include "ModalAnswerer.h"
 
+#include "WindowTest.h"
+
 #include <algorithm>
 #include <utility>
 #include <QAbstractButton>
@@ -13,10 +15,25 @@
 namespace {
 
 constexpr int kTickMs = 10;
+// A window is activated, and a click animated by a mnemonic lands, within a few turns of the event
+// loop however loaded the machine; a window still waiting after this long never will change.
+constexpr int kHangGuardMs = 60000;
+
+bool Holds(const std::vector<QPointer<QWidget>>& windows, const QWidget* window)
+{
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// A button held down is a click under way: an answer given by a mnemonic lands a moment later.
+bool HasAButtonDown(const QWidget* window)
+{
+    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* button) { return button->isDown(); });
+}
 
 } // namespace
 
-ModalAnswerer::ModalAnswerer(int timeoutMs) : m_timeoutTicks(std::max(1, timeoutMs / kTickMs))
+ModalAnswerer::ModalAnswerer()
 {
     ScheduleNextPoll();
 }
@@ -95,34 +112,45 @@ void ModalAnswerer::Poll()
     QWidget* top = QApplication::activeModalWidget();
     if (m_failed) {
         if (top && top->isVisible())
-            Press(top, Qt::Key_Escape);
+            QTest::keyClick(KeyTarget(top), Qt::Key_Escape);
         return;
     }
-    const bool acting = std::find(m_acting.begin(), m_acting.end(), top) != m_acting.end();
-    if (!top || !top->isVisible() || acting) {
-        m_waitedTicks = 0;
+    if (!top || !top->isVisible() || Holds(m_acting, top)) {
+        m_waitingFor = nullptr;
         return;
     }
-    // Keys go to the window that has the focus: a window shown but not yet active would get
-    // them before its controls can take them.
+    if (HasAButtonDown(top)) {
+        WaitFor(top, QStringLiteral("kept a button down"));
+        return;
+    }
+    if (QApplication::activeWindow() != top) {
+        WaitFor(top, QStringLiteral("was never activated"));
+        return;
+    }
+    m_waitingFor = nullptr;
     QString mismatch;
-    if (!top->isActiveWindow())
-        mismatch = QStringLiteral("not active");
-    if (!mismatch.isEmpty() || m_steps.empty() || !Matches(m_steps.front(), top, mismatch)) {
-        if (++m_waitedTicks < m_timeoutTicks)
-            return;
-        GiveUp(m_steps.empty() ? QStringLiteral("an unexpected window %1 stayed open").arg(Describe(top))
+    if (m_steps.empty() || !Matches(m_steps.front(), top, mismatch)) {
+        GiveUp(m_steps.empty() ? QStringLiteral("an unexpected window %1 was open").arg(Describe(top))
                                : QStringLiteral("expected \"%1\", but %2 was open (%3 differs)")
                                      .arg(m_steps.front().caption, Describe(top), mismatch));
         return;
     }
-    m_waitedTicks = 0;
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
     m_acting.push_back(top);
     Screenshot(top, ScreenshotName(++m_answered, top));
     step.action(top);
     m_acting.erase(std::remove(m_acting.begin(), m_acting.end(), top), m_acting.end());
+}
+
+void ModalAnswerer::WaitFor(QWidget* top, const QString& what)
+{
+    if (m_waitingFor != top) {
+        m_waitingFor = top;
+        m_waitDeadline.setRemainingTime(kHangGuardMs);
+    } else if (m_waitDeadline.hasExpired()) {
+        GiveUp(QStringLiteral("the window %1 %2").arg(Describe(top), what));
+    }
 }
 
 void ModalAnswerer::GiveUp(const QString& why)
@@ -151,6 +179,8 @@ QWidget* ModalAnswerer::KeyTarget(QWidget* window)
 
 void ModalAnswerer::Type(QWidget* window, const QString& text)
 {
+    if (!AwaitKeyboard(window))
+        return;
     for (const QChar ch : text) {
         if (ch.unicode() < 0x80)
             QTest::keyClick(KeyTarget(window), ch.toLatin1());
@@ -162,6 +192,8 @@ void ModalAnswerer::Type(QWidget* window, const QString& text)
 
 void ModalAnswerer::Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers)
 {
+    if (!AwaitKeyboard(window))
+        return;
     QTest::keyClick(KeyTarget(window), static_cast<Qt::Key>(key), modifiers);
 }
 
@@ -177,6 +209,7 @@ void ModalAnswerer::ChooseMenuItem(QWidget* window, unsigned command)
 {
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr) << "the window has no menu bar";
+    ASSERT_TRUE(AwaitKeyboard(window));
     for (QAction* title : bar->actions()) {
         QMenu* popup = title->menu();
         if (!popup)

@@ -1,9 +1,12 @@
-// Answers the modal windows of a test in the order they are expected: it polls the active
-// modal window, checks its caption (and for a message box its text, icon and buttons), then runs
-// the step's action, which sends real keys or clicks; each window it answers is saved as a picture. A mismatch or a window that does not come
-// fails the test and closes what is open, so that a test never hangs.
+// Answers the modal windows of a test in the order they are expected: it polls the modal window in
+// front, and once that window is active checks its caption (and for a message box its text, icon
+// and buttons), then runs the step's action, which sends real keys or clicks; each window it
+// answers is saved as a picture. Another window than the one expected fails the test and is
+// closed, so that a test never hangs; so does a window that is never activated. A window that has
+// not come when the answerer goes fails the test too.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -17,8 +20,7 @@ class ModalAnswerer {
 public:
     using Action = std::function<void(QWidget* window)>;
 
-    // Each expected window must come within the time-out.
-    explicit ModalAnswerer(int timeoutMs = 5000);
+    ModalAnswerer();
     ~ModalAnswerer();
     ModalAnswerer(const ModalAnswerer&) = delete;
     ModalAnswerer& operator=(const ModalAnswerer&) = delete;
@@ -37,6 +39,7 @@ public:
 
     // Keys to the widget of a window that takes them: its focus widget, or the window itself.
     static QWidget* KeyTarget(QWidget* window);
+    // Type and Press wait until the window is active and its focus widget has the keyboard.
     static void Type(QWidget* window, const QString& text);
     static void Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Saves a picture of the window under the build tree, as NAME.png.
@@ -62,6 +65,8 @@ private:
     void Poll();
     bool Matches(const Step& step, QWidget* window, QString& mismatch) const;
     void GiveUp(const QString& why);
+    // Waits for the window in front to change state; gives up once it has waited too long.
+    void WaitFor(QWidget* top, const QString& what);
     static QString Describe(QWidget* window);
     // Every answered window is saved as TEST-STEP-CAPTION.png before the answer.
     static QString ScreenshotName(int step, QWidget* window);
@@ -72,9 +77,13 @@ private:
 
     QObject m_context;
     std::deque<Step> m_steps;
+    // The windows whose actions run.
     std::vector<QPointer<QWidget>> m_acting;
-    int m_timeoutTicks;
-    int m_waitedTicks = 0;
+    // The window in front while it is not active yet, or while one of its buttons is down (a
+    // button pressed by its mnemonic clicks a moment later); the deadline only keeps a broken test
+    // from hanging.
+    QPointer<QWidget> m_waitingFor;
+    QDeadlineTimer m_waitDeadline;
     int m_answered = 0;
     bool m_failed = false;
 };

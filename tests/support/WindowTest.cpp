@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 void ExpectCentredOn(const QWidget* window, const QRect& area)
@@ -9,6 +10,29 @@ void ExpectCentredOn(const QWidget* window, const QRect& area)
     EXPECT_LE(offset.manhattanLength(), 1) << '"' << window->windowTitle().toStdString() << "\" opens at "
                                            << window->x() << "," << window->y() << ", off the middle by "
                                            << offset.x() << "," << offset.y();
+}
+
+namespace {
+
+bool HoldsKeyboard(const QWidget* window)
+{
+    if (QApplication::activeWindow() != window)
+        return false;
+    const QWidget* focus = window->focusWidget();
+    return !focus || QApplication::focusWidget() == focus;
+}
+
+} // namespace
+
+bool AwaitKeyboard(QWidget* window)
+{
+    QWidget* topLevel = window->window();
+    if (QTest::qWaitFor([topLevel] { return HoldsKeyboard(topLevel); }))
+        return true;
+    const QWidget* active = QApplication::activeWindow();
+    ADD_FAILURE() << '"' << topLevel->windowTitle().toStdString() << "\" never took the keyboard; the active window is "
+                  << (active ? '"' + active->windowTitle().toStdString() + '"' : std::string("none"));
+    return false;
 }
 
 void WindowTest::TearDown()

@@ -225,26 +225,27 @@ TEST_F(AddWordDlgTest, AWordThatCouldNotBeSavedIsReportedAndStaysInTheFieldForAn
 TEST_F(AddWordDlgTest, TheExactTextAlreadyStoredIsRefusedAsARepeatButTheSameLettersInAnotherCaseAreAdded)
 {
     Store({"Bob"});
-    CAddWordDlg dlg;
-    ModalAnswerer answers;
-    answers
-        .Dialog(kAddCaption,
-                [](QWidget* window) {
-                    ModalAnswerer::Type(window, "Bob");
-                    ModalAnswerer::Press(window, Qt::Key_Return);
-                    EXPECT_EQ(Edit(window, IDC_NEW_WORD)->text(), "Bob");
-                    EXPECT_EQ(FocusId(), IDC_NEW_WORD);
-                    Edit(window, IDC_NEW_WORD)->selectAll();
-                    ModalAnswerer::Type(window, "bob");
-                    ModalAnswerer::Press(window, Qt::Key_Return);
-                    ModalAnswerer::Press(window, Qt::Key_Escape);
-                })
-        .MessageBox("Repeat", kRepeat, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok)
-        .MessageBox("Confirm", Question("bob"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                    QMessageBox::Yes);
-
-    dlg.DoModal();
-    EXPECT_TRUE(answers.AllAnswered());
+    {
+        CAddWordDlg dlg;
+        ModalAnswerer answers;
+        answers
+            .Dialog(kAddCaption,
+                    [](QWidget* window) {
+                        ModalAnswerer::Type(window, "Bob");
+                        ModalAnswerer::Press(window, Qt::Key_Return);
+                        EXPECT_EQ(Edit(window, IDC_NEW_WORD)->text(), "Bob");
+                        EXPECT_EQ(FocusId(), IDC_NEW_WORD);
+                        Edit(window, IDC_NEW_WORD)->selectAll();
+                        ModalAnswerer::Type(window, "bob");
+                        ModalAnswerer::Press(window, Qt::Key_Return);
+                        ModalAnswerer::Press(window, Qt::Key_Escape);
+                    })
+            .MessageBox("Repeat", kRepeat, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok)
+            .MessageBox("Confirm", Question("bob"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::Yes);
+        dlg.DoModal();
+        EXPECT_TRUE(answers.AllAnswered());
+    } // the Delete Word dialog below is the next answerer's
     EXPECT_EQ(StoredIn("Word3"), (std::vector<CString>{"Bob", "bob"}));
 
     CDeleteWordDlg list;
