@@ -3,7 +3,8 @@
 # "install" installs the build into STAGE_DIR (as DESTDIR, prefix /usr); the other steps check
 # what was installed there with the desktop's own validators (every desktop entry, metainfo file
 # and manual page installed, whichever program it belongs to) and by running the game;
-# "uninstall" removes it again and finds nothing left.
+# "uninstall" installs the build once more beside STAGE_DIR, removes it again and finds nothing
+# left, so that it checks the same however often it runs; then STAGE_DIR goes too.
 set -eu
 step=$1 build=$2 stage=$3 source=$4 version=$5
 id=org.lexigrid.Lexigrid
@@ -102,10 +103,14 @@ package-version)
     [ "$changelog" = "$version" ] || fail "debian/changelog is at $changelog, the project at $version"
     ;;
 uninstall)
-    DESTDIR=$stage cmake -DMANIFEST="$build/install_manifest.txt" -P "$source/cmake/Uninstall.cmake"
-    left=$(find "$stage" ! -type d)
+    again=$stage-uninstall
+    rm -rf "$again"
+    DESTDIR=$again cmake --install "$build" --prefix /usr >/dev/null
+    [ -f "$again/usr/bin/lexigrid" ] || fail "nothing was installed to uninstall"
+    DESTDIR=$again cmake -DMANIFEST="$build/install_manifest.txt" -P "$source/cmake/Uninstall.cmake"
+    left=$(find "$again" ! -type d)
     [ -z "$left" ] || fail "left after uninstall: $left"
-    rm -rf "$stage"
+    rm -rf "$again" "$stage"
     ;;
 *)
     fail "no step $step"
