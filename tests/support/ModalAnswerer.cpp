@@ -24,13 +24,6 @@ bool Holds(const std::vector<QPointer<QWidget>>& windows, const QWidget* window)
     return std::find(windows.begin(), windows.end(), window) != windows.end();
 }
 
-// A button held down is a click under way: an answer given by a mnemonic lands a moment later.
-bool HasAButtonDown(const QWidget* window)
-{
-    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
-    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* button) { return button->isDown(); });
-}
-
 } // namespace
 
 ModalAnswerer::ModalAnswerer()

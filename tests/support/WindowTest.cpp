@@ -1,5 +1,8 @@
 #include "WindowTest.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -33,6 +36,12 @@ bool AwaitKeyboard(QWidget* window)
     ADD_FAILURE() << '"' << topLevel->windowTitle().toStdString() << "\" never took the keyboard; the active window is "
                   << (active ? '"' + active->windowTitle().toStdString() + '"' : std::string("none"));
     return false;
+}
+
+bool HasAButtonDown(const QWidget* window)
+{
+    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* button) { return button->isDown(); });
 }
 
 void WindowTest::TearDown()

@@ -209,7 +209,7 @@ TEST_F(BoardTest, TypingALetterRepaintsOnlyTheTypingRowAndTheScreenThenShowsTheW
         PaintRecorder paints(client);
         ModalAnswerer::Type(window, "w");
         QTRY_VERIFY(!paints.Painted().isEmpty());
-        QApplication::processEvents();
+        QTRY_VERIFY(ShowsNothingNew(client)); // every repaint the letter asked for
 
         const QRect typingRow(91, 241, 209, 29);
         EXPECT_EQ(paints.Painted().subtracted(typingRow), QRegion());

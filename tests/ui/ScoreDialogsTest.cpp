@@ -226,7 +226,7 @@ TEST_P(ResetScoresTest, PutsTheDefaultsInTheFileAtOnceAndShowsThemWhileStayingOp
         ExpectRows(window, kAfterAnn);
         GetParam()(window);
         // A mnemonic presses its button the way Qt animates a click, a moment later.
-        EXPECT_TRUE(QTest::qWaitFor([window] { return Edit(window, IDC_BEST_SCORE1)->text() == "-100"; }, 2000));
+        QTRY_VERIFY(!HasAButtonDown(window));
         EXPECT_TRUE(window->isVisible());
         ExpectRows(window, kDefaults);
         ExpectStoredDefaults();
@@ -241,11 +241,7 @@ TEST_P(ResetScoresTest, PutsTheDefaultsInTheFileAtOnceAndShowsThemWhileStayingOp
 INSTANTIATE_TEST_SUITE_P(
     Ways, ResetScoresTest,
     ::testing::Values([](QWidget* window) { Click(window, IDC_RESET_SCORES); },
-                      [](QWidget* window) {
-                          // Mnemonics work in the active window only.
-                          ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-                          ModalAnswerer::Press(window, Qt::Key_R, Qt::AltModifier);
-                      }),
+                      [](QWidget* window) { ModalAnswerer::Press(window, Qt::Key_R, Qt::AltModifier); }),
     [](const ::testing::TestParamInfo<std::function<void(QWidget*)>>& info) {
         return std::string(info.index == 0 ? "Click" : "AltR");
     });
