@@ -79,9 +79,9 @@ private:
     std::deque<Step> m_steps;
     // The windows whose actions run.
     std::vector<QPointer<QWidget>> m_acting;
-    // The window in front while it is not active yet, or while one of its buttons is down (a
-    // button pressed by its mnemonic clicks a moment later); the deadline only keeps a broken test
-    // from hanging.
+    // The window in front while it is not active yet, or while one of its push buttons is down (a
+    // button pressed by its mnemonic clicks a moment later); the deadline only keeps a broken
+    // test from hanging.
     QPointer<QWidget> m_waitingFor;
     QDeadlineTimer m_waitDeadline;
     int m_answered = 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -40,8 +40,8 @@ bool AwaitKeyboard(QWidget* window)
 
 bool HasAButtonDown(const QWidget* window)
 {
-    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
-    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* button) { return button->isDown(); });
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* button) { return button->isDown(); });
 }
 
 void WindowTest::TearDown()

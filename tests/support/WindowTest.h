@@ -15,8 +15,8 @@ void ExpectCentredOn(const QWidget* window, const QRect& area);
 // it closes. False, with the failure added, when that never happens.
 bool AwaitKeyboard(QWidget* window);
 
-// True while a button of the window is held down: a click under way, as a mnemonic presses its
-// button and clicks it a moment later.
+// True while a push button of the window is held down: a click under way, as a mnemonic presses
+// its button and clicks it a moment later.
 bool HasAButtonDown(const QWidget* window);
 
 class WindowTest : public ::testing::Test {
