@@ -32,9 +32,7 @@ run: app
 test: deps
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DLEXIGRID_SANITIZE=ON -DLEXIGRID_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	# A test that fails is run once more before it counts: on a loaded machine a key typed into a
-	# window can arrive a moment before the window is ready. A failure that repeats is a failure.
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
