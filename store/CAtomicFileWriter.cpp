@@ -97,12 +97,6 @@ void CAtomicFileWriter::SyncFolder(const std::string& path)
 
 CWriteResult CAtomicFileWriter::Replace(const std::string& path, const std::string& content, struct stat* written)
 {
-    return Replace(path, [&content](const std::function<bool(std::string_view)>& write) { return write(content); },
-                   written);
-}
-
-CWriteResult CAtomicFileWriter::Replace(const std::string& path, const Content& content, struct stat* written)
-{
     const auto failed = [&path] { return CWriteResult {false, path, std::strerror(errno)}; };
     if (Fails(Step::CreateTemporary))
         return failed();
@@ -114,8 +108,7 @@ CWriteResult CAtomicFileWriter::Replace(const std::string& path, const Content& 
         return failed();
     name = pattern.data();
 
-    bool ok = TakeOverAttributes(fd, path)
-        && content([fd](std::string_view piece) { return WriteAll(fd, piece); });
+    bool ok = TakeOverAttributes(fd, path) && WriteAll(fd, content);
     ok = ok && !Fails(Step::SyncFile) && fsync(fd) == 0;
     ok = ok && (!written || fstat(fd, written) == 0);
     ok = (close(fd) == 0) && ok;

@@ -20,10 +20,6 @@ public:
     // system's. The path is the file itself: a link there would be replaced by the file (see
     // CWriteTarget). Fills written with the identity of the new file when given.
     static CWriteResult Replace(const std::string& path, const std::string& content, struct stat* written = nullptr);
-    // The content given in pieces: content(write) calls write with each piece in order, and
-    // stops and returns false once a write returned false.
-    using Content = std::function<bool(const std::function<bool(std::string_view piece)>& write)>;
-    static CWriteResult Replace(const std::string& path, const Content& content, struct stat* written = nullptr);
     // Removes temporary files that a killed writer left beside the file; call only under the file's lock.
     static void RemoveLeftovers(const std::string& path);
 
