@@ -85,10 +85,10 @@ std::optional<std::string_view> SectionNameOf(std::string_view body, bool mayHol
 std::optional<CProfileDocument::KeyValue> SplitKeyLine(std::string_view body, bool mayHoldNul)
 {
     const std::size_t equals = body.find('=');
-    const std::string_view lead = Trim(body.substr(0, std::min(equals, body.size())));
-    const std::string_view start = Trim(body);
-    if (equals == std::string_view::npos || lead.empty() || start.front() == ';' || start.front() == '['
-        || (mayHoldNul && HasNul(body)))
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view lead = Trim(body.substr(0, equals));
+    if (lead.empty() || lead.front() == ';' || lead.front() == '[' || (mayHoldNul && HasNul(body)))
         return std::nullopt;
     std::string_view value = Trim(body.substr(equals + 1));
     if (IsQuoted(value))
