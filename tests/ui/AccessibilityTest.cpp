@@ -529,6 +529,26 @@ TEST_F(StatisticsTableTest, TheFiguresAndTheBarsReadAsTablesUnderTheirHeadersAnd
     });
 }
 
+TEST_F(StatisticsTableTest, TheBarsAreOneTabStopWhoseArrowKeysGoFromCountToCount)
+{
+    WriteBytes(m_home.SettingsPath(), "[Statistics]\nLevel0=5,3,2,2,0,2,1,0,0,0,0,0,0\n");
+    Open(IDD_STATISTICS, [](QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const auto focused = [] { return CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0; };
+        ModalAnswerer::Press(window, Qt::Key_Tab);
+        ModalAnswerer::Press(window, Qt::Key_Tab);
+        ASSERT_EQ(focused(), IDC_STATISTICS_WINS1);
+        ModalAnswerer::Press(window, Qt::Key_Down);
+        ModalAnswerer::Press(window, Qt::Key_Down);
+        EXPECT_EQ(focused(), IDC_STATISTICS_WINS3);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(window)->focusChild();
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(NameOf(reader), "1");
+        ASSERT_NE(reader->tableCellInterface(), nullptr);
+        EXPECT_EQ(NameOf(reader->tableCellInterface()->rowHeaderCells().value(0)), "3 guesses");
+    });
+}
+
 // Tab goes round every tab stop of a window once and comes back: nothing keeps the focus.
 TEST_F(AccessibilityTest, TabVisitsEveryTabStopOnceAndComesBackToTheFirst)
 {
@@ -539,6 +559,7 @@ TEST_F(AccessibilityTest, TabVisitsEveryTabStopOnceAndComesBackToTheFirst)
         {IDD_ADD_WORD, {IDC_NEW_WORD, IDC_ADD_WORD, IDCANCEL}},
         {IDD_DELETE_WORD, {IDC_DELETE_WORD, IDCANCEL, IDC_STORED_WORDS}},
         {IDD_IMPORT_WORD_LIST, {IDC_WORD_LIST, IDC_BROWSE, IDC_IMPORT_COUNT, IDC_IMPORT, IDCANCEL}},
+        {IDD_STATISTICS, {IDC_STATISTICS_LEVEL, IDC_STATISTICS_PLAYED, IDC_STATISTICS_WINS1, IDOK, IDC_STATISTICS_RESET}},
     };
     for (const auto& [dialog, stops] : rounds) {
         Open(dialog, [dialog = dialog, &stops = stops](QWidget* window) {
