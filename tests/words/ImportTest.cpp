@@ -2,6 +2,7 @@
 
 #include "CAtomicFileWriter.h"
 #include "CSecretPicker.h"
+#include "CProfileCache.h"
 #include "WordsToolFixture.h"
 
 #include <algorithm>
@@ -331,4 +332,26 @@ TEST_F(ImportTest, ARepeatIsTheSameTextByteForByte)
     EXPECT_EQ(Group("Word70"), (std::vector<std::string> {"abcdefg"}));
     EXPECT_EQ(Group("Word60"), (std::vector<std::string> {"abcdef"}));
     EXPECT_NE(run.out.find("        3  repeated in the input\n"), std::string::npos) << run.out;
+}
+
+// A dictionary past the read limit would read as part of itself from then on: the import is
+// refused before anything is written, and says why.
+TEST_F(ImportTest, AnImportThatWouldPassTheReadLimitIsRefusedAndWritesNothing)
+{
+    std::string nearlyFull = DictionaryBytes();
+    const std::string comment = "; " + std::string(1000, '-') + "\n";
+    while (nearlyFull.size() + 2 * comment.size() < CProfileCache::MAX_FILE_BYTES)
+        nearlyFull += comment;
+    // Ten bytes short of the limit: any word's line is more.
+    nearlyFull += "; " + std::string(CProfileCache::MAX_FILE_BYTES - nearlyFull.size() - 13, '-') + "\n";
+    ASSERT_EQ(nearlyFull.size(), CProfileCache::MAX_FILE_BYTES - 10);
+    WriteBytes(m_home.DictionaryPath(), nearlyFull);
+
+    const ToolRun run = Run({"import", WordList("words.txt", FixtureText()).string()});
+
+    EXPECT_EQ(run.status, CWordsTool::FAILED);
+    EXPECT_EQ(run.err, "lexigrid-words: " + m_home.DictionaryPath().string()
+                           + ": cannot write the dictionary: The file would be larger than 64 MiB\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(DictionaryBytes() == nearlyFull);
 }
