@@ -7,7 +7,7 @@ CWordRule::Verdict CWordRule::Judge(std::string_view word)
 {
     const auto isCapital = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
     Verdict verdict {Fault::None, std::all_of(word.begin(), word.end(), CString::IsLetter),
-                     std::any_of(word.begin(), word.end(), isCapital), HasRepeatedLetter(word)};
+                     std::any_of(word.begin(), word.end(), isCapital)};
     if (word.size() < static_cast<std::size_t>(MIN_LENGTH))
         verdict.fault = Fault::TooShort;
     else if (!verdict.lettersOnly)

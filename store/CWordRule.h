@@ -21,7 +21,6 @@ public:
         Fault fault;
         bool lettersOnly;    // every byte is a letter A to Z or a to z
         bool capital;        // some letter is a capital: word lists hold names spelled so
-        bool repeatsALetter; // some letter comes twice, capitals and small letters alike
     };
 
     // The length is judged first, then the letters, then the length again: a text too long for

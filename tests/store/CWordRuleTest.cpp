@@ -35,7 +35,6 @@ TEST(WordRule, TellsCapitalsAndRepeatedLettersInAnyCase)
     for (const auto& c : cases) {
         const CWordRule::Verdict verdict = CWordRule::Judge(c.text);
         EXPECT_EQ(verdict.capital, c.capital) << c.text;
-        EXPECT_EQ(verdict.repeatsALetter, c.repeats) << c.text;
         EXPECT_EQ(CWordRule::HasRepeatedLetter(c.text), c.repeats) << c.text;
     }
 }
