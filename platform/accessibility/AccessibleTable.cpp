@@ -1,5 +1,7 @@
 #include "AccessibleTable.h"
 
+#include "AccessibleLeaf.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -127,7 +129,7 @@ AccessibleTable* TableOf(QObject* object)
 }
 
 // The name of a row, which no widget shows: an object of its own in the table.
-class RowHeaderInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class RowHeaderInterface : public AccessibleLeaf, public QAccessibleTableCellInterface {
 public:
     RowHeaderInterface(AccessibleTable& table, int row) : m_table(&table), m_row(row) {}
 
@@ -147,17 +149,12 @@ public:
     bool isValid() const override { return TableOf(m_table) != nullptr; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_table ? m_table->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_table.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         AccessibleTable* table = TableOf(m_table);
         return table && t == QAccessible::Name ? table->RowHeader(m_row) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return QAccessible::RowHeader; }
     QAccessible::State state() const override { return {}; }
     // The row's cells on the screen.

@@ -4,14 +4,15 @@
 // shortcut with the item. Qt offers only the underlined letter.
 #pragma once
 
+#include "AccessibleLeaf.h"
+
 #include <QAccessible>
-#include <QAccessibleInterface>
 #include <QPointer>
 
 class QAction;
 class QMenu;
 
-class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible : public AccessibleLeaf, public QAccessibleActionInterface {
 public:
     // Marks an action of a drop-down as a command that reads so; Qt then asks for this interface.
     static void MarkCommand(QAction* item);
@@ -24,12 +25,7 @@ public:
     QObject* object() const override;
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
     QAccessible::State state() const override;

@@ -3,13 +3,12 @@
 // window each time, by the id the window gave it.
 #pragma once
 
+#include "AccessibleLeaf.h"
 #include "WinDefs.h"
-
-#include <QAccessibleInterface>
 
 class ClientListAccessible;
 
-class ClientItemAccessible : public QAccessibleInterface {
+class ClientItemAccessible : public AccessibleLeaf {
 public:
     ClientItemAccessible(ClientListAccessible& list, UINT id) : m_list(list), m_id(id) {}
 
@@ -19,12 +18,7 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
