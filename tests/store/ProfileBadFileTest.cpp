@@ -4,6 +4,7 @@
 #include "CWordDictionary.h"
 
 #include "FileBytes.h"
+#include "ReadLimitFiles.h"
 #include "TempXdg.h"
 
 #include <gtest/gtest.h>
@@ -127,11 +128,7 @@ TEST_F(ProfileBadFileTest, AnUnreadableFileIsNeverOverwritten)
 
 TEST_F(ProfileBadFileTest, AFileLargerThanTheLimitIsReadInPartAndNeverRewritten)
 {
-    std::string big = "[Number]\nWORD40=1\n[Word]\nWORD401=Tram\n";
-    const std::string filler = "; " + std::string(1000, '-') + "\n";
-    while (big.size() <= CProfileCache::MAX_FILE_BYTES)
-        big += filler;
-    big += "WORD402=Late\n";
+    const std::string big = PastTheReadLimit("[Number]\nWORD40=1\n[Word]\nWORD401=Tram\n") + "WORD402=Late\n";
     Given(big);
     const CWordDictionary dictionary;
     EXPECT_EQ(dictionary.GetWord("Word40", 1, "*"), "Tram");
@@ -144,9 +141,7 @@ TEST_F(ProfileBadFileTest, AFileLargerThanTheLimitIsReadInPartAndNeverRewritten)
 TEST_F(ProfileBadFileTest, ASnapshotSaysWhyTheFileCouldNotBeReadWhole)
 {
     const std::filesystem::path file = m_home.DictionaryPath();
-    std::string big = "[Word]\nWORD401=Tram\n";
-    while (big.size() <= CProfileCache::MAX_FILE_BYTES)
-        big += "; " + std::string(1000, '-') + "\n";
+    const std::string big = PastTheReadLimit("[Word]\nWORD401=Tram\n");
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -156,13 +151,7 @@ TEST_F(ProfileBadFileTest, ASnapshotSaysWhyTheFileCouldNotBeReadWhole)
         {"missing", [] {}, ""},
         {"whole", [&] { Given("[Word]\nWORD401=Tram\n"); }, ""},
         {"larger than the limit", [&] { Given(big); }, "The file is larger than 64 MiB"},
-        {"a loop of links",
-         [&] {
-             std::filesystem::create_directories(file.parent_path());
-             std::filesystem::create_symlink(file.string() + ".other", file);
-             std::filesystem::create_symlink(file, file.string() + ".other");
-         },
-         std::strerror(ELOOP)},
+        {"a loop of links", [&] { MakeLinkLoop(file); }, std::strerror(ELOOP)},
         {"a folder", [&] { std::filesystem::create_directories(file); }, "The file is not a regular file"},
         // Root reads a file whatever its mode.
         {"no permission",

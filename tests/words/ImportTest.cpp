@@ -1,8 +1,9 @@
 // import: which lines of a word list become words, in which group, and what the player is told.
 
 #include "CAtomicFileWriter.h"
-#include "CSecretPicker.h"
 #include "CProfileCache.h"
+#include "CSecretPicker.h"
+#include "ReadLimitFiles.h"
 #include "WordsToolFixture.h"
 
 #include <algorithm>
@@ -338,12 +339,8 @@ TEST_F(ImportTest, ARepeatIsTheSameTextByteForByte)
 // refused before anything is written, and says why.
 TEST_F(ImportTest, AnImportThatWouldPassTheReadLimitIsRefusedAndWritesNothing)
 {
-    std::string nearlyFull = DictionaryBytes();
-    const std::string comment = "; " + std::string(1000, '-') + "\n";
-    while (nearlyFull.size() + 2 * comment.size() < CProfileCache::MAX_FILE_BYTES)
-        nearlyFull += comment;
     // Ten bytes short of the limit: any word's line is more.
-    nearlyFull += "; " + std::string(CProfileCache::MAX_FILE_BYTES - nearlyFull.size() - 13, '-') + "\n";
+    const std::string nearlyFull = ShortOfTheReadLimit(DictionaryBytes(), 10);
     ASSERT_EQ(nearlyFull.size(), CProfileCache::MAX_FILE_BYTES - 10);
     WriteBytes(m_home.DictionaryPath(), nearlyFull);
 

@@ -2,6 +2,7 @@
 
 #include "CAtomicFileWriter.h"
 #include "CProfileCache.h"
+#include "ReadLimitFiles.h"
 #include "RowName.h"
 #include "WordsToolFixture.h"
 
@@ -241,9 +242,7 @@ TEST_F(WordCommandsTest, ADictionaryThatCannotBeReadIsNamedWithTheReason)
 {
     const std::filesystem::path file = m_home.DictionaryPath();
     const std::string list = WordList("words.txt", "plum\n").string();
-    std::string large = "[Number]\nWORD3=1\n[Word]\nWORD31=cat\n";
-    while (large.size() <= CProfileCache::MAX_FILE_BYTES)
-        large += "; " + std::string(1000, '-') + "\n";
+    const std::string large = PastTheReadLimit("[Number]\nWORD3=1\n[Word]\nWORD31=cat\n");
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -251,13 +250,7 @@ TEST_F(WordCommandsTest, ADictionaryThatCannotBeReadIsNamedWithTheReason)
     };
     const Case cases[] = {
         {"larger than the read limit", [&] { WriteBytes(file, large); }, CProfileCache::TooLargeReason()},
-        {"a loop of links",
-         [&] {
-             std::filesystem::create_directories(file.parent_path());
-             std::filesystem::create_symlink(file.string() + ".other", file);
-             std::filesystem::create_symlink(file, file.string() + ".other");
-         },
-         std::strerror(ELOOP)},
+        {"a loop of links", [&] { MakeLinkLoop(file); }, std::strerror(ELOOP)},
         {"a folder", [&] { std::filesystem::create_directories(file); }, "The file is not a regular file"},
     };
     for (const Case& c : cases) {
