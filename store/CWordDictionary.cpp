@@ -125,7 +125,7 @@ class SlotWrites {
 public:
     void Add(const CString& groupKey, int slot, std::string_view text)
     {
-        m_keys.push_back(SlotKey(groupKey, slot).str());
+        m_keys.push_back(groupKey.str() + std::to_string(slot));
         m_texts.push_back(text);
     }
 
