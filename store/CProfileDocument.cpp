@@ -208,6 +208,8 @@ void CProfileDocument::AddLine(Section& section, std::uint32_t start, std::uint3
 // Made once a section is read whole, at its final size.
 void CProfileDocument::IndexKeys(Section& section)
 {
+    // The lines grew in steps while read; a dictionary's section is most of the document.
+    section.lines.shrink_to_fit();
     if (!section.isLive)
         return;
     std::vector<CNameIndex::Ref> keyLines;
@@ -269,8 +271,7 @@ const CProfileDocument::Section* CProfileDocument::FindSection(std::string_view 
 // The position of the key's first line in the section. Reads and edits along a group go line by
 // line, so the line after the one found last is tried before the index: that spares the index's
 // cache misses (at a million words, DeleteWord's 200,000 edits took 210 ms without it).
-std::optional<std::size_t> CProfileDocument::FindKey(const Section& section, std::string_view key,
-                                                     std::uint64_t hash) const
+std::optional<std::size_t> CProfileDocument::FindKey(const Section& section, std::string_view key) const
 {
     const std::size_t next = section.afterLastFound;
     if (!section.repeatsKeys && next < section.lines.size() && section.lines[next].isKey
@@ -278,7 +279,7 @@ std::optional<std::size_t> CProfileDocument::FindKey(const Section& section, std
         section.afterLastFound = next + 1;
         return next;
     }
-    const CNameIndex::Ref found = section.keys.Find(hash, [&](CNameIndex::Ref at) {
+    const CNameIndex::Ref found = section.keys.Find(HashOf(key), [&](CNameIndex::Ref at) {
         return SameFolded(KeyOf(section.lines[at]), key);
     });
     if (found == CNameIndex::NONE)
@@ -290,7 +291,7 @@ std::optional<std::size_t> CProfileDocument::FindKey(const Section& section, std
 std::optional<std::string_view> CProfileDocument::Find(std::string_view sectionName, std::string_view key) const
 {
     const Section* section = FindSection(Trim(sectionName));
-    const auto at = section ? FindKey(*section, Trim(key), HashOf(Trim(key))) : std::nullopt;
+    const auto at = section ? FindKey(*section, Trim(key)) : std::nullopt;
     if (!at)
         return std::nullopt;
     return SplitKeyLine(BodyOf(section->lines[*at]), false)->value;
@@ -352,7 +353,7 @@ void CProfileDocument::ForEachKey(std::string_view sectionName,
         if (!section->lines[at].isKey)
             continue;
         const KeyValue keyValue = *SplitKeyLine(BodyOf(section->lines[at]), false);
-        if (!section->repeatsKeys || FindKey(*section, keyValue.key, HashOf(keyValue.key)) == at)
+        if (!section->repeatsKeys || FindKey(*section, keyValue.key) == at)
             visit(keyValue.key, keyValue.value);
     }
 }
@@ -431,8 +432,7 @@ CProfileDocument::Edit CProfileDocument::SetKey(Section& section, std::string_vi
     // The line is made whole before it is added, as the value may be the document's own text;
     // in a buffer kept for it, as a run of edits makes thousands.
     std::string& text = m_lineBuffer;
-    const std::uint64_t hash = HashOf(key);
-    if (const auto at = FindKey(section, key, hash)) {
+    if (const auto at = FindKey(section, key)) {
         Line& line = section.lines[*at];
         const std::string_view body = BodyOf(line);
         if (SplitKeyLine(body, false)->value == value)
@@ -449,7 +449,7 @@ CProfileDocument::Edit CProfileDocument::SetKey(Section& section, std::string_vi
     AppendEncoded(text, value);
     text += m_newline;
     section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(section.keysEnd), AddText(text, true));
-    section.keys.Add(hash, static_cast<CNameIndex::Ref>(section.keysEnd), KeyHasher(section));
+    section.keys.Add(HashOf(key), static_cast<CNameIndex::Ref>(section.keysEnd), KeyHasher(section));
     ++section.keysEnd;
     return Edit::Changed;
 }

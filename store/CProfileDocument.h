@@ -100,7 +100,7 @@ private:
     std::string_view KeyOf(const Line& line) const;
     std::string_view SectionName(const Section& section) const;
     const Section* FindSection(std::string_view name) const;
-    std::optional<std::size_t> FindKey(const Section& section, std::string_view key, std::uint64_t hash) const;
+    std::optional<std::size_t> FindKey(const Section& section, std::string_view key) const;
     Section& AddSection(std::string_view name);
     Line AddText(std::string_view text, bool isKey);
     Edit SetKey(Section& section, std::string_view key, std::string_view value);
