@@ -208,8 +208,15 @@ void CProfileDocument::AddLine(Section& section, std::uint32_t start, std::uint3
 // Made once a section is read whole, at its final size.
 void CProfileDocument::IndexKeys(Section& section)
 {
-    // The lines grew in steps while read; a dictionary's section is most of the document.
-    section.lines.shrink_to_fit();
+    // The lines grew in steps while read, to as much as twice the room they need: a dictionary's
+    // section, most of the document, keeps an eighth more, for the keys a run of edits adds.
+    std::vector<Line>& lines = section.lines;
+    if (lines.capacity() > lines.size() + lines.size() / 4) {
+        std::vector<Line> fitted;
+        fitted.reserve(lines.size() + lines.size() / 8);
+        fitted.assign(lines.begin(), lines.end());
+        lines.swap(fitted);
+    }
     if (!section.isLive)
         return;
     std::vector<CNameIndex::Ref> keyLines;
