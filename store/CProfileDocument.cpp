@@ -277,7 +277,7 @@ const CProfileDocument::Section* CProfileDocument::FindSection(std::string_view 
 
 // The position of the key's first line in the section. Reads and edits along a group go line by
 // line, so the line after the one found last is tried before the index: that spares the index's
-// cache misses (at a million words, DeleteWord's 200,000 edits took 210 ms without it).
+// cache misses: DeleteWord at a million words, 200,000 edits, took 210 ms without it and 109 with it.
 std::optional<std::size_t> CProfileDocument::FindKey(const Section& section, std::string_view key) const
 {
     const std::size_t next = section.afterLastFound;
