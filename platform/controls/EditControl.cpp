@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QValidator>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -36,6 +37,90 @@ protected:
         qDrawWinPanel(&painter, rect(), palette(), true);
     }
 };
+
+// The characters of a text: a character beyond the first plane is two UTF-16 units, one here.
+qsizetype Characters(QStringView text)
+{
+    qsizetype characters = text.size();
+    for (qsizetype at = 1; at < text.size(); ++at)
+        if (text[at].isLowSurrogate() && text[at - 1].isHighSurrogate())
+            --characters;
+    return characters;
+}
+
+// Where the characters before end start, count of them back.
+qsizetype StartOfCharactersBefore(QStringView text, qsizetype end, qsizetype count)
+{
+    qsizetype start = end;
+    for (; count > 0 && start > 0; --count) {
+        --start;
+        if (start > 0 && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate())
+            --start;
+    }
+    return start;
+}
+
+// The text cut to its first limit characters, as Qt cuts a text put into a field at its limit.
+QString CutToCharacters(const QString& text, qsizetype limit)
+{
+    const qsizetype excess = Characters(text) - limit;
+    return excess > 0 ? text.left(StartOfCharactersBefore(text, text.size(), excess)) : text;
+}
+
+// The limit of a field of UTF-8 (ES_UTF8), in characters: Qt's own limit counts UTF-16 units, so
+// it would take half as many characters beyond the first plane (emoji, most CJK extensions) as of
+// any other. What an edit adds past the limit is cut at its end, as Qt cuts it at its own limit;
+// a change that would add nothing that fits (a key typed into a full field) is refused outright,
+// so the field stays as it was and tells no change.
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(qsizetype limit, QLineEdit& edit) : QValidator(&edit), m_limit(limit), m_accepted(edit.text()) {}
+
+    QString Cut(const QString& text) const { return CutToCharacters(text, m_limit); }
+
+    State validate(QString& input, int& pos) const override
+    {
+        // pos stands just after what the edit put in.
+        const qsizetype excess = Characters(input) - m_limit;
+        if (excess > 0) {
+            const qsizetype start = StartOfCharactersBefore(input, pos, excess);
+            const QString kept = input.left(start) + input.mid(pos);
+            if (kept == m_accepted)
+                return Invalid;
+            input = kept;
+            pos = static_cast<int>(start);
+        }
+        m_accepted = input;
+        return Acceptable;
+    }
+
+private:
+    qsizetype m_limit;
+    mutable QString m_accepted; // the text last let through, which a refused change leaves
+};
+
+const CharacterLimit* CharacterLimitOf(const QLineEdit& edit)
+{
+    return dynamic_cast<const CharacterLimit*>(edit.validator());
+}
+
+// EM_LIMITTEXT: 0 asks for the largest limit.
+int LimitOf(WPARAM wParam)
+{
+    return wParam == 0 ? 32767 : static_cast<int>(std::min<WPARAM>(wParam, 32767));
+}
+
+void SetLimit(QLineEdit& edit, const DLGITEMRESOURCE& item, int limit)
+{
+    if (!CarriesUtf8(item)) {
+        edit.setMaxLength(limit);
+        return;
+    }
+    delete edit.validator();
+    if (const QString cut = CutToCharacters(edit.text(), limit); cut != edit.text())
+        edit.setText(cut);
+    edit.setValidator(new CharacterLimit(limit, edit));
+}
 
 class Edit : public ControlKind {
 public:
@@ -79,15 +164,16 @@ public:
     void SetText(QWidget& widget, const QString& text) const override
     {
         auto& edit = static_cast<QLineEdit&>(widget);
-        edit.setText(text.left(edit.maxLength()));
+        const CharacterLimit* characters = CharacterLimitOf(edit);
+        edit.setText(characters ? characters->Cut(text) : text.left(edit.maxLength()));
     }
 
-    LRESULT Message(QWidget& widget, const DLGITEMRESOURCE&, UINT message, WPARAM wParam, LPARAM lParam) const override
+    LRESULT Message(QWidget& widget, const DLGITEMRESOURCE& item, UINT message, WPARAM wParam, LPARAM lParam) const override
     {
         auto& edit = static_cast<QLineEdit&>(widget);
         switch (message) {
         case EM_LIMITTEXT:
-            edit.setMaxLength(wParam == 0 ? 32767 : static_cast<int>(std::min<WPARAM>(wParam, 32767)));
+            SetLimit(edit, item, LimitOf(wParam));
             return 0;
         case EM_SETSEL: {
             const int start = static_cast<int>(static_cast<std::intptr_t>(wParam));

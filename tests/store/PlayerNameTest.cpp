@@ -72,7 +72,17 @@ TEST_F(PlayerNameTest, EightCharactersOfFourBytesEachAreStoredAndReadWhole)
     for (int i = 0; i < 8; ++i)
         astral += "\xF0\x9D\x94\xB8";
     InsertFirst(astral);
+    EXPECT_NE(FileBytes().find("1n=" + astral + "\n"), std::string::npos) << "no padding after eight characters";
     EXPECT_EQ(Loaded().m_entries[0].strName, astral);
+}
+
+TEST_F(PlayerNameTest, ANameOfFourByteCharactersIsPaddedToEightCharacters)
+{
+    const std::string emoji = "\xF0\x9F\x98\x80\xF0\x9F\x98\x81\xF0\x9F\x98\x82";
+    InsertFirst(emoji);
+    EXPECT_NE(FileBytes().find("1n=\"" + emoji + "     \"\n"), std::string::npos) << FileBytes();
+    EXPECT_EQ(Loaded().m_entries[0].strName, emoji + "     ");
+    EXPECT_EQ(NameLength(NameText(Loaded().m_entries[0].strName)), 8);
 }
 
 TEST_F(PlayerNameTest, AnOldLatin1FileWithBytesAbove127ReadsAsBefore)

@@ -174,12 +174,19 @@ void ModalAnswerer::Type(QWidget* window, const QString& text)
 {
     if (!AwaitKeyboard(window))
         return;
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x80)
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar ch = text[at];
+        if (ch.unicode() < 0x80) {
             QTest::keyClick(KeyTarget(window), ch.toLatin1());
-        else // QTest knows keys for ASCII only; a key with its text does for the others
+        } else if (ch.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            // A character beyond the first plane comes as one key with both halves as its text.
+            const QString character = text.mid(at++, 2);
+            QTest::sendKeyEvent(QTest::Click, KeyTarget(window), static_cast<Qt::Key>(character.toUcs4().front()),
+                                character, Qt::NoModifier);
+        } else { // QTest knows keys for ASCII only; a key with its text does for the others
             QTest::sendKeyEvent(QTest::Click, KeyTarget(window), static_cast<Qt::Key>(ch.toUpper().unicode()),
                                 QString(ch), Qt::NoModifier);
+        }
     }
 }
 

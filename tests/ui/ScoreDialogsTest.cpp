@@ -9,6 +9,8 @@
 #include "RowName.h"
 #include "resource.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -52,6 +54,73 @@ TEST_F(HighScoreDlgTest, TakesANameInAnyScriptAndCountsItsEightCharactersNotItsB
 
     EXPECT_EQ(dlg.DoModal(), IDOK) << "eight characters pass, though they are eleven bytes";
     EXPECT_EQ(dlg.m_name, "\xC5\x81ukasz\xE6\x9D\x8E" "A");
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+// Names of eight characters beyond the first plane (two UTF-16 units each) or across planes.
+struct EightCharacters {
+    const char* title;
+    const char* utf8;
+};
+
+void PrintTo(const EightCharacters& name, std::ostream* out)
+{
+    *out << name.title;
+}
+
+class HighScoreEightCharactersTest : public HighScoreDlgTest, public ::testing::WithParamInterface<EightCharacters> {};
+
+TEST_P(HighScoreEightCharactersTest, TakesEightCharactersOfAnyPlaneWholeAndRefusesANinthOfAnyPlane)
+{
+    const QString name = QString::fromUtf8(GetParam().utf8);
+    CHighScoreDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("High Score!", [&](QWidget* window) {
+        ModalAnswerer::Type(window, name);
+        EXPECT_EQ(Edit(window, IDC_HIGH_SCORE_NAME)->text(), name);
+        for (const char* ninth : {"\xF0\x9F\x98\x87", "\xE6\x9D\x8E", "X"}) {
+            ModalAnswerer::Type(window, QString::fromUtf8(ninth));
+            EXPECT_EQ(Edit(window, IDC_HIGH_SCORE_NAME)->text(), name) << "a ninth " << ninth << " was let in";
+        }
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+
+    EXPECT_EQ(dlg.DoModal(), IDOK) << "OK takes the eight characters, whatever their bytes";
+    EXPECT_EQ(dlg.m_name, GetParam().utf8);
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HighScoreEightCharactersTest,
+    ::testing::Values(EightCharacters{"Emoji", "\xF0\x9F\x98\x80\xF0\x9F\x98\x81\xF0\x9F\x98\x82\xF0\x9F\xA4\xA3"
+                                               "\xF0\x9F\x98\x83\xF0\x9F\x98\x84\xF0\x9F\x98\x85\xF0\x9F\x98\x86"},
+                      // U+20000 to U+20007, of the first CJK extension beyond the first plane
+                      EightCharacters{"CjkExtensionB", "\xF0\xA0\x80\x80\xF0\xA0\x80\x81\xF0\xA0\x80\x82\xF0\xA0\x80\x83"
+                                                       "\xF0\xA0\x80\x84\xF0\xA0\x80\x85\xF0\xA0\x80\x86\xF0\xA0\x80\x87"},
+                      EightCharacters{"EveryPlane", "A\xC5\x81\xE6\x9D\x8E\xF0\x9D\x94\xB8\xF0\x9F\x98\x80z\xC3\xAB\xF0\xA0\x80\x80"}),
+    [](const ::testing::TestParamInfo<EightCharacters>& info) { return std::string(info.param.title); });
+
+// A text pasted into the field keeps what fits of its start, at the cursor, as at any field's limit.
+TEST_F(HighScoreDlgTest, APasteKeepsTheCharactersThatFitAndTheTextAroundIt)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    CHighScoreDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog("High Score!", [&](QWidget* window) {
+        ModalAnswerer::Type(window, "Abcd");
+        ModalAnswerer::Press(window, Qt::Key_Left);
+        ModalAnswerer::Press(window, Qt::Key_Left);
+        QGuiApplication::clipboard()->setText(emoji.repeated(9));
+        ModalAnswerer::Press(window, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Edit(window, IDC_HIGH_SCORE_NAME)->text(), "Ab" + emoji.repeated(4) + "cd");
+        EXPECT_EQ(Edit(window, IDC_HIGH_SCORE_NAME)->cursorPosition(), 2 + 4 * 2) << "after what was pasted";
+        ModalAnswerer::Press(window, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Edit(window, IDC_HIGH_SCORE_NAME)->text(), "Ab" + emoji.repeated(4) + "cd") << "nothing more fits";
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_name, "Ab\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "cd");
     EXPECT_TRUE(answers.AllAnswered());
 }
 
