@@ -33,9 +33,12 @@ bool SecondByteFits(unsigned char lead, unsigned char second)
     }
 }
 
-// The length of the well-formed sequence at the start of bytes, 0 when there is none.
-std::size_t SequenceAt(std::string_view bytes)
+} // namespace
+
+std::size_t Utf8SequenceAt(std::string_view bytes)
 {
+    if (bytes.empty())
+        return 0;
     const auto lead = static_cast<unsigned char>(bytes[0]);
     const std::size_t length = SequenceLength(lead);
     if (length == 0 || length > bytes.size())
@@ -48,12 +51,10 @@ std::size_t SequenceAt(std::string_view bytes)
     return length;
 }
 
-} // namespace
-
 bool IsUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const std::size_t length = SequenceAt(bytes);
+        const std::size_t length = Utf8SequenceAt(bytes);
         if (length == 0)
             return false;
         bytes.remove_prefix(length);

@@ -9,6 +9,8 @@
 // Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate,
 // nothing above U+10FFFF.
 bool IsUtf8(std::string_view bytes);
+// The length of the well-formed sequence that bytes start with, 0 when they start with none.
+std::size_t Utf8SequenceAt(std::string_view bytes);
 bool HasByteAbove127(std::string_view bytes);
 // The bytes without a sequence cut short at their end, as a read of a fixed number of bytes
 // may leave it.

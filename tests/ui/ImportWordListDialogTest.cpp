@@ -8,13 +8,17 @@
 #include "FileBytes.h"
 #include "FullDisk.h"
 #include "RowName.h"
+#include "Utf8Text.h"
 #include "resource.h"
 
 #include <QProgressBar>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -278,6 +282,127 @@ TEST_F(ImportWordListDlgTest, BrowseTakesTheFileChosenAndAChooserClosedChangesNo
     answers.Dialog(kCaption, [&](QWidget* window) {
         EXPECT_EQ(Edit(window, IDC_WORD_LIST)->text(), chosen);
         EXPECT_EQ(CountShown(window), "3 words");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(answers.AllAnswered());
+}
+
+// File names are bytes, nearly always UTF-8: the field shows them as their characters.
+TEST_F(ImportWordListDlgTest, APathInAnyScriptIsShownAsItsCharactersAndItsListIsRead)
+{
+    const std::filesystem::path folder = Lists() / "s\xC5\x82owniki-\xC5\xBC\xC3\xB3\xC5\x82w"; // słowniki-żółw
+    std::filesystem::create_directories(folder);
+    WriteBytes(folder / "american-english-small", "cat\n");
+    CDefaultWordList::SetFolder(folder.string());
+    const QString typed = List("s\xC5\x82owa-\xC5\x82.txt", "tree\nlynx\nzebra\n"); // słowa-ł.txt
+    CImportWordListDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog(kCaption, [&](QWidget* window) {
+        EXPECT_EQ(Edit(window, IDC_WORD_LIST)->text(), QString::fromUtf8(folder.string() + "/american-english-small"));
+        EXPECT_EQ(CountShown(window), "1 word");
+        TypeList(window, typed);
+        EXPECT_EQ(CountShown(window), "3 words");
+        ModalAnswerer::Screenshot(window, "import_word_list_dialog_path_in_any_script");
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+    answers.MessageBox(kCaption, Summary(3, {0, 1, 1, 1, 0, 0, 0, 0, 0}), QMessageBox::Information, QMessageBox::Ok,
+                       QMessageBox::Ok);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(dlg.m_file, (Lists() / "s\xC5\x82owa-\xC5\x82.txt").string());
+    EXPECT_EQ(CWordDictionary().ListWords(), (std::vector<CString> {"plum", "lynx", "tree", "zebra"}));
+}
+
+TEST_F(ImportWordListDlgTest, TheChoosersAnswerInAnyScriptIsShownAsItsCharacters)
+{
+    List("american-english-small", "cat\n");
+    const QString chosen = List("s\xC5\x82owa-\xC5\x82.txt", "tree\nlynx\nzebra\n");
+    CImportWordListDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog(kCaption, [](QWidget* window) { Click(window, IDC_BROWSE); });
+    answers.Dialog("Choose a Word List", [](QWidget* chooser) {
+        ModalAnswerer::Press(chooser, Qt::Key_A, Qt::ControlModifier);
+        ModalAnswerer::Type(chooser, QString::fromUtf8("s\xC5\x82owa-\xC5\x82.txt"));
+        ModalAnswerer::Press(chooser, Qt::Key_Return);
+        EXPECT_FALSE(chooser->isVisible());
+    });
+    answers.Dialog(kCaption, [&](QWidget* window) {
+        EXPECT_EQ(Edit(window, IDC_WORD_LIST)->text(), chosen);
+        EXPECT_EQ(CountShown(window), "3 words");
+        ModalAnswerer::Press(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(dlg.m_file, (Lists() / "s\xC5\x82owa-\xC5\x82.txt").string());
+}
+
+// A name that is not UTF-8 (written by a program of another encoding) shows a mark for each byte
+// that is not, keeps the byte under the mark through any edit, and opens as the same file.
+TEST_F(ImportWordListDlgTest, APathThatIsNotUtf8KeepsItsBytesThroughTheField)
+{
+    List("american-english-small", "cat\n");
+    const QString utf8Part = QString::fromStdString(Lists().string() + "/caf");
+    List("caf\xE9-list.txt", "tree\nlynx\n"); // café in Latin-1
+    CImportWordListDlg dlg;
+    dlg.m_file = (Lists() / "caf\xE9-list.txt").string();
+    ModalAnswerer answers;
+    answers.Dialog(kCaption, [&](QWidget* window) {
+        QLineEdit* field = Edit(window, IDC_WORD_LIST);
+        EXPECT_EQ(field->text(), utf8Part + QChar(0xDCE9) + "-list.txt");
+        EXPECT_EQ(CountShown(window), "2 words");
+        ModalAnswerer::Screenshot(window, "import_word_list_dialog_path_not_utf8");
+        field->setFocus();
+        ModalAnswerer::Press(window, Qt::Key_End);
+        for (int key = 0; key < 4; ++key)
+            ModalAnswerer::Press(window, Qt::Key_Backspace);
+        EXPECT_EQ(CountShown(window), "The list cannot be read: No such file or directory");
+        ModalAnswerer::Type(window, ".txt");
+        EXPECT_EQ(CountShown(window), "2 words") << "the byte under the mark is the one it was";
+        ModalAnswerer::Press(window, Qt::Key_Return);
+    });
+    answers.MessageBox(kCaption, Summary(2, {0, 1, 1, 0, 0, 0, 0, 0, 0}), QMessageBox::Information, QMessageBox::Ok,
+                       QMessageBox::Ok);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(dlg.m_file, (Lists() / "caf\xE9-list.txt").string());
+    EXPECT_EQ(CWordDictionary().ListWords(), (std::vector<CString> {"plum", "lynx", "tree"}));
+}
+
+bool IsMarkOfAByte(QChar ch)
+{
+    return ch.unicode() >= 0xDC80 && ch.unicode() <= 0xDCFF;
+}
+
+// Whatever bytes go into the field come back out of it, and those that are UTF-8 show as their
+// characters: a seeded random check of paths made of letters, UTF-8 of every length, and stray
+// bytes above 127.
+TEST_F(ImportWordListDlgTest, AnyBytesPutIntoTheFieldComeBackAsTheyWere)
+{
+    List("american-english-small", "cat\n");
+    CImportWordListDlg dlg;
+    ModalAnswerer answers;
+    answers.Dialog(kCaption, [&](QWidget* window) {
+        const char* const pieces[] = {"a", "Z", "/", ".", "-", "\xC5\x82", "\xE6\x9D\x8E", "\xF0\x9F\x98\x80",
+                                      "\xE9", "\x80", "\xBF", "\xC5", "\xF0\x9F", "\xED\xA0\x80", "\xFF"};
+        std::mt19937 random(20);
+        std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+        std::uniform_int_distribution<int> length(0, 8);
+        CWnd* field = dlg.GetDlgItem(IDC_WORD_LIST);
+        for (int run = 0; run < 300; ++run) {
+            std::string bytes;
+            for (int count = length(random); count > 0; --count)
+                bytes += pieces[piece(random)];
+            field->SetWindowText(bytes.c_str());
+            CString back;
+            field->GetWindowText(back);
+            ASSERT_EQ(back.str(), bytes) << "run " << run;
+            const QString shown = Edit(window, IDC_WORD_LIST)->text();
+            if (IsUtf8(bytes))
+                ASSERT_EQ(shown, QString::fromUtf8(bytes)) << "run " << run;
+            else
+                ASSERT_TRUE(std::any_of(shown.begin(), shown.end(), IsMarkOfAByte)) << "run " << run;
+        }
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

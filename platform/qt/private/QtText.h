@@ -1,6 +1,8 @@
 // Single-byte text across the border to Qt: Latin-1 both ways, so that a character without a
 // single byte comes back as '?', which is not a letter. A field whose template asks for UTF-8
-// (ES_UTF8) carries its text as UTF-8 instead, every character as typed.
+// (ES_UTF8) carries its text as UTF-8 instead, every character as typed; a byte there that is not
+// part of UTF-8 (a file name is bytes, and not every one is UTF-8) stands in the field as a lone
+// low surrogate, U+DC80 to U+DCFF, and goes back as the same byte, so the bytes come back whole.
 #pragma once
 
 #include "CString.h"
@@ -20,15 +22,15 @@ inline CString FromQt(const QString& text)
     return CString(bytes.constData(), static_cast<int>(bytes.size()));
 }
 
+QString Utf8ToQt(const char* text);
+CString Utf8FromQt(const QString& text);
+
 inline QString ToQt(const char* text, TextBytes encoding)
 {
-    return encoding == TextBytes::Utf8 ? QString::fromUtf8(text ? text : "") : ToQt(text);
+    return encoding == TextBytes::Utf8 ? Utf8ToQt(text) : ToQt(text);
 }
 
 inline CString FromQt(const QString& text, TextBytes encoding)
 {
-    if (encoding == TextBytes::Latin1)
-        return FromQt(text);
-    const QByteArray bytes = text.toUtf8();
-    return CString(bytes.constData(), static_cast<int>(bytes.size()));
+    return encoding == TextBytes::Utf8 ? Utf8FromQt(text) : FromQt(text);
 }
