@@ -259,10 +259,14 @@ TEST_F(ImportWordListDlgTest, AFailedWriteIsReportedAsEverySaveIsAndTheDialogSta
     EXPECT_EQ(DictionaryBytes(), m_before);
 }
 
-TEST_F(ImportWordListDlgTest, BrowseTakesTheFileChosenAndAChooserClosedChangesNothing)
+// The chooser's answer is the file's name as bytes, in any script.
+class BrowseTest : public ImportWordListDlgTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BrowseTest, BrowseTakesTheFileChosenAndAChooserClosedChangesNothing)
 {
+    const QString name = QString::fromUtf8(GetParam());
     const QString common = List("american-english-small", "cat\n");
-    const QString chosen = List("mine.txt", "tree\nlynx\nzebra\n");
+    const QString chosen = List(GetParam(), "tree\nlynx\nzebra\n");
     CImportWordListDlg dlg;
     ModalAnswerer answers;
     answers.Dialog(kCaption, [](QWidget* window) { Click(window, IDC_BROWSE); });
@@ -272,10 +276,10 @@ TEST_F(ImportWordListDlgTest, BrowseTakesTheFileChosenAndAChooserClosedChangesNo
         EXPECT_EQ(CountShown(window), "1 word");
         Click(window, IDC_BROWSE);
     });
-    answers.Dialog("Choose a Word List", [](QWidget* chooser) {
+    answers.Dialog("Choose a Word List", [&](QWidget* chooser) {
         // The chooser opens in the folder of the list, with its name to type over.
         ModalAnswerer::Press(chooser, Qt::Key_A, Qt::ControlModifier);
-        ModalAnswerer::Type(chooser, "mine.txt");
+        ModalAnswerer::Type(chooser, name);
         ModalAnswerer::Press(chooser, Qt::Key_Return);
         EXPECT_FALSE(chooser->isVisible());
     });
@@ -286,7 +290,13 @@ TEST_F(ImportWordListDlgTest, BrowseTakesTheFileChosenAndAChooserClosedChangesNo
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(dlg.m_file, (Lists() / GetParam()).string());
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, BrowseTest, ::testing::Values("mine.txt", "s\xC5\x82owa-\xC5\x82.txt"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "Ascii" : "AnyScript");
+                         });
 
 // File names are bytes, nearly always UTF-8: the field shows them as their characters.
 TEST_F(ImportWordListDlgTest, APathInAnyScriptIsShownAsItsCharactersAndItsListIsRead)
@@ -312,29 +322,6 @@ TEST_F(ImportWordListDlgTest, APathInAnyScriptIsShownAsItsCharactersAndItsListIs
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(dlg.m_file, (Lists() / "s\xC5\x82owa-\xC5\x82.txt").string());
     EXPECT_EQ(CWordDictionary().ListWords(), (std::vector<CString> {"plum", "lynx", "tree", "zebra"}));
-}
-
-TEST_F(ImportWordListDlgTest, TheChoosersAnswerInAnyScriptIsShownAsItsCharacters)
-{
-    List("american-english-small", "cat\n");
-    const QString chosen = List("s\xC5\x82owa-\xC5\x82.txt", "tree\nlynx\nzebra\n");
-    CImportWordListDlg dlg;
-    ModalAnswerer answers;
-    answers.Dialog(kCaption, [](QWidget* window) { Click(window, IDC_BROWSE); });
-    answers.Dialog("Choose a Word List", [](QWidget* chooser) {
-        ModalAnswerer::Press(chooser, Qt::Key_A, Qt::ControlModifier);
-        ModalAnswerer::Type(chooser, QString::fromUtf8("s\xC5\x82owa-\xC5\x82.txt"));
-        ModalAnswerer::Press(chooser, Qt::Key_Return);
-        EXPECT_FALSE(chooser->isVisible());
-    });
-    answers.Dialog(kCaption, [&](QWidget* window) {
-        EXPECT_EQ(Edit(window, IDC_WORD_LIST)->text(), chosen);
-        EXPECT_EQ(CountShown(window), "3 words");
-        ModalAnswerer::Press(window, Qt::Key_Escape);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_EQ(dlg.m_file, (Lists() / "s\xC5\x82owa-\xC5\x82.txt").string());
 }
 
 // A name that is not UTF-8 (written by a program of another encoding) shows a mark for each byte
