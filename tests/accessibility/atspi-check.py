@@ -145,8 +145,11 @@ def main():
         wait_for("the main window to be active",
                  lambda: main_window.get_state_set().contains(Atspi.StateType.ACTIVE))
         focus_events.clear()
-        keys("alt+g")
-        # The item's letter goes to the menu only once the menu is open.
+        # F10 opens the Game menu with one key. With a reader on the bus, Qt holds every key press
+        # until the bus has answered whether the reader takes it, while a shortcut such as Alt+G
+        # acts at once: on a loaded machine the Alt of alt+g comes after the menu it opened and
+        # closes it again. The item's letter goes to the menu only once the menu is open.
+        keys("F10")
         game_menu = find(main_window, "menu item", "Game")
         wait_for("the Game menu", lambda: game_menu.get_child_count() > 0 and showing(game_menu.get_child_at_index(0)))
         new = find(game_menu, "menu item", "New")
