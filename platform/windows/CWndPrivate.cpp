@@ -149,7 +149,11 @@ void CWndPrivate::CreateFromTemplate(const DIALOGRESOURCE& resource, CWnd* owner
     if (resource.style & WS_MINIMIZEBOX)
         flags |= Qt::WindowMinimizeButtonHint;
 
-    window = new DialogWindow(*this, ownerWidget, flags);
+    // A hidden owner (the main window while its start-up dialogs run) would need a native window
+    // of its own only to be the dialog's transient parent: the dialog stands alone then, still
+    // modal to the whole program and still placed and closed as over its owner.
+    QWidget* parent = ownerWidget && ownerWidget->isVisible() ? ownerWidget : nullptr;
+    window = new DialogWindow(*this, parent, flags);
     widget = window;
     m_wnd.m_hWnd = reinterpret_cast<HWND>(&m_wnd);
     window->setObjectName(QString::number(resource.id));

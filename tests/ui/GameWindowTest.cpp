@@ -51,8 +51,14 @@ TEST_F(GameWindowTest, FirstStartWithoutFilesShowsLevelZeroAndEscapeStoresItAndS
 {
     m_answers.Dialog(kLevelCaption, [](QWidget* window) {
         EXPECT_EQ(Field(window, IDC_LEVEL)->text(), "0");
-        EXPECT_TRUE(window->parentWidget() && !window->parentWidget()->isVisible())
-            << "the level dialog is owned by the main window, which is not shown yet";
+        EXPECT_EQ(window->windowType(), Qt::Dialog);
+        EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+        QWidget* mainWindow = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowTitle() == kMainCaption)
+                mainWindow = top;
+        ASSERT_NE(mainWindow, nullptr);
+        EXPECT_FALSE(mainWindow->isVisible()) << "the level dialog comes before the main window is shown";
         ModalAnswerer::Screenshot(window, "level_dialog_first_start");
         ModalAnswerer::Press(window, Qt::Key_Escape);
     });
