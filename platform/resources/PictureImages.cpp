@@ -81,7 +81,10 @@ QIcon PictureImages::ToQIcon(HICON big, HICON small)
     QIcon& result = made[{big, small}];
     if (!result.isNull())
         return result;
-    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
+    // The sizes a window manager takes from a window. Larger ones come from the installed theme
+    // icons; on the window they would only be sent to the X server for each window before it is
+    // shown, which slowed the start by a tenth.
+    for (int size : { 16, 24, 32, 48, 64 })
         result.addPixmap(QPixmap::fromImage(IconAtSize(size <= small->small.width() ? small : big, size)));
     return result;
 }

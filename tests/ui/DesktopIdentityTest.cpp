@@ -18,6 +18,8 @@
 namespace {
 
 const int kThemeSizes[] = { 16, 24, 32, 48, 64, 128, 256 };
+// What a window manager takes from a window; the desktop finds the larger sizes in the theme.
+const int kWindowIconSizes[] = { 16, 24, 32, 48, 64 };
 
 // The colour a picture's row key stands for, or transparent.
 QRgb KeyColour(const PICTURE& picture, int x, int y)
@@ -73,6 +75,7 @@ std::string SizeName(const ::testing::TestParamInfo<int>& info)
 }
 
 class DesktopIdentityTest : public ::testing::TestWithParam<int> {};
+class ThemeIconTest : public ::testing::TestWithParam<int> {};
 
 TEST(DesktopIdentity, TheWindowsCarryTheApplicationIdNameAndVersion)
 {
@@ -93,7 +96,7 @@ TEST_P(DesktopIdentityTest, TheWindowIconHasTheIconsPixelsAtThisSize)
     EXPECT_EQ(CompareWithPicture(icon.pixmap(size).toImage(), PictureForSize(size), size), "");
 }
 
-TEST_P(DesktopIdentityTest, TheThemeIconHasTheIconsPixelsAtThisSize)
+TEST_P(ThemeIconTest, TheThemeIconHasTheIconsPixelsAtThisSize)
 {
     const int size = GetParam();
     const QImage image(ThemeFile(QStringLiteral("%1x%1").arg(size), "png"));
@@ -101,7 +104,8 @@ TEST_P(DesktopIdentityTest, TheThemeIconHasTheIconsPixelsAtThisSize)
     EXPECT_EQ(CompareWithPicture(image, PictureForSize(size), size), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DesktopIdentityTest, ::testing::ValuesIn(kThemeSizes), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, DesktopIdentityTest, ::testing::ValuesIn(kWindowIconSizes), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIconTest, ::testing::ValuesIn(kThemeSizes), SizeName);
 
 // Another renderer draws the scalable icon at whole multiples of the large picture, where every
 // rectangle covers whole pixels.

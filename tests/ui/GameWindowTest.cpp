@@ -352,14 +352,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCommand{"ImportWordList", ID_DICTIONARY_IMPORTWORDLIST, "Import Word List"}),
     RowName());
 
-TEST_F(GameWindowTest, TheMainWindowShowsTheProgramIconAtEveryThemeSize)
+TEST_F(GameWindowTest, TheMainWindowShowsTheProgramIconAtEveryWindowIconSize)
 {
     ChooseLevelByTyping("0");
     ExpectThinDictionaryNotice();
     m_answers.Dialog(kMainCaption, [](QWidget* window) {
         HICON icon = PictureImages::LoadIcon(IDR_MAINFRAME);
         ASSERT_NE(icon, nullptr);
-        for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+        for (int size : { 16, 24, 32, 48, 64 }) {
             ASSERT_TRUE(window->windowIcon().availableSizes().contains(QSize(size, size))) << size << " px";
             EXPECT_EQ(window->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
                       PictureImages::IconAtSize(icon, size))
