@@ -265,6 +265,9 @@ int CWordsTool::Remove(const Options& options)
 {
     if (options.operands.empty())
         return UsageError("remove needs a word");
+    // A word in a dictionary read in part, or not at all, is not known to be missing.
+    if (const int status = CheckReadable(); status != DONE)
+        return status;
     CWordDictionary dictionary;
     bool refused = false;
     for (const std::string& operand : options.operands) {

@@ -256,7 +256,7 @@ TEST_F(WordCommandsTest, ADictionaryThatCannotBeReadIsNamedWithTheReason)
     for (const Case& c : cases) {
         c.make();
         for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
-                 {"stats"}, {"list"}, {"list", "3"}, {"export"}, {"--dry-run", "import", list}}) {
+                 {"stats"}, {"list"}, {"list", "3"}, {"export"}, {"--dry-run", "import", list}, {"remove", "cat"}}) {
             const ToolRun run = Run(args);
             EXPECT_EQ(run.status, CWordsTool::FAILED) << c.what << ", " << args.front();
             EXPECT_EQ(run.err, "lexigrid-words: " + file.string() + ": cannot read the dictionary: " + c.reason + "\n")
