@@ -22,6 +22,20 @@ bool IsLineBreak(char ch)
     return ch == '\n' || ch == '\r';
 }
 
+// Whether the name holds a line break or the character that would end it. A loop, as
+// find_first_of searches its set once for each character of the name: with it, 200,000 edits of
+// a dictionary spent a third of their time there.
+bool HoldsBreakOr(std::string_view name, char end)
+{
+    return std::any_of(name.begin(), name.end(), [end](char ch) { return ch == end || IsLineBreak(ch); });
+}
+
+// The text up to its first line break.
+std::string_view FirstLine(std::string_view text)
+{
+    return text.substr(0, static_cast<std::size_t>(std::find_if(text.begin(), text.end(), IsLineBreak) - text.begin()));
+}
+
 std::string_view Trim(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))
@@ -352,30 +366,49 @@ int CProfileDocument::KeyCount(std::string_view sectionName) const
     return section ? static_cast<int>(section->keys.Size()) : 0;
 }
 
+// Calls visit(key, value) for the first line of each key from the line at on, while it returns true.
+template <typename Visit>
+void CProfileDocument::VisitKeys(const Section& section, std::size_t from, const Visit& visit) const
+{
+    for (std::size_t at = from; at < section.lines.size(); ++at) {
+        if (!section.lines[at].isKey)
+            continue;
+        const KeyValue keyValue = *SplitKeyLine(BodyOf(section.lines[at]), false);
+        if ((!section.repeatsKeys || FindKey(section, keyValue.key) == at) && !visit(keyValue.key, keyValue.value))
+            return;
+    }
+}
+
 void CProfileDocument::ForEachKey(std::string_view sectionName,
                                   const std::function<void(std::string_view key, std::string_view value)>& visit) const
 {
-    const Section* section = FindSection(Trim(sectionName));
-    for (std::size_t at = 0; section && at < section->lines.size(); ++at) {
-        if (!section->lines[at].isKey)
-            continue;
-        const KeyValue keyValue = *SplitKeyLine(BodyOf(section->lines[at]), false);
-        if (!section->repeatsKeys || FindKey(*section, keyValue.key) == at)
-            visit(keyValue.key, keyValue.value);
+    if (const Section* section = FindSection(Trim(sectionName))) {
+        VisitKeys(*section, 0, [&visit](std::string_view key, std::string_view value) {
+            visit(key, value);
+            return true;
+        });
     }
+}
+
+void CProfileDocument::ForEachKeyFrom(std::string_view sectionName, std::string_view key,
+                                      const std::function<bool(std::string_view key, std::string_view value)>& visit) const
+{
+    const Section* section = FindSection(Trim(sectionName));
+    if (const auto at = section ? FindKey(*section, Trim(key)) : std::nullopt)
+        VisitKeys(*section, *at, visit);
 }
 
 bool CProfileDocument::IsWritableSectionName(std::string_view name)
 {
     name = Trim(name);
-    return !name.empty() && name.find_first_of("]\r\n") == std::string_view::npos;
+    return !name.empty() && !HoldsBreakOr(name, ']');
 }
 
 bool CProfileDocument::IsWritableKeyName(std::string_view name)
 {
     name = Trim(name);
     return !name.empty() && name.front() != '[' && name.front() != ';'
-        && name.find_first_of("=\r\n") == std::string_view::npos;
+        && !HoldsBreakOr(name, '=');
 }
 
 CProfileDocument::Edit CProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value)
@@ -404,8 +437,7 @@ CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionNa
         // A section is made by its first key.
         if (!section)
             section = &AddSection(sectionName);
-        const std::string_view value = edit->value.substr(0, std::min(edit->value.find_first_of("\r\n"), edit->value.size()));
-        done.changed += SetKey(*section, Trim(edit->key), value) == Edit::Changed;
+        done.changed += SetKey(*section, Trim(edit->key), FirstLine(edit->value)) == Edit::Changed;
     }
     return done;
 }

@@ -49,6 +49,10 @@ public:
     // value, in file order.
     void ForEachKey(std::string_view section,
                     const std::function<void(std::string_view key, std::string_view value)>& visit) const;
+    // As ForEachKey from the line of the given key on, for as long as visit returns true;
+    // nothing when the key is missing.
+    void ForEachKeyFrom(std::string_view section, std::string_view key,
+                        const std::function<bool(std::string_view key, std::string_view value)>& visit) const;
 
     // Stores the value (cut at its first line break): a key present is changed in its line, a new
     // one goes after the last key line of its section, a new section at the end of the file.
@@ -101,6 +105,8 @@ private:
     std::string_view SectionName(const Section& section) const;
     const Section* FindSection(std::string_view name) const;
     std::optional<std::size_t> FindKey(const Section& section, std::string_view key) const;
+    template <typename Visit>
+    void VisitKeys(const Section& section, std::size_t from, const Visit& visit) const;
     Section& AddSection(std::string_view name);
     Line AddText(std::string_view text, bool isKey);
     Edit SetKey(Section& section, std::string_view key, std::string_view value);

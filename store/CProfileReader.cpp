@@ -29,3 +29,10 @@ void CProfileReader::ForEachKey(const char* section,
     if (section)
         Document().ForEachKey(section, visit);
 }
+
+void CProfileReader::ForEachKeyFrom(const char* section, const char* key,
+                                    const std::function<bool(std::string_view, std::string_view)>& visit) const
+{
+    if (section && key)
+        Document().ForEachKeyFrom(section, key, visit);
+}

@@ -22,6 +22,9 @@ public:
     std::optional<std::string_view> Find(const char* section, const char* key) const;
     // As CProfileDocument::ForEachKey.
     void ForEachKey(const char* section, const std::function<void(std::string_view, std::string_view)>& visit) const;
+    // As CProfileDocument::ForEachKeyFrom.
+    void ForEachKeyFrom(const char* section, const char* key,
+                        const std::function<bool(std::string_view, std::string_view)>& visit) const;
 
 protected:
     CProfileReader() = default;

@@ -196,6 +196,25 @@ TEST(CProfileDocumentTest, ForEachKeyWalksALongSectionWithChangedAndNewKeys)
     EXPECT_EQ(keys.back(), (std::pair<std::string, std::string> {"new", "1"}));
 }
 
+// A walk from a key gives the keys from its first line on, a repeated key once, until told to stop.
+TEST(CProfileDocumentTest, ForEachKeyFromStartsAtTheKeysFirstLineAndStopsWhenTold)
+{
+    CProfileDocument document("[W]\na=1\nB=2\nc=3\nb=again\n; d=0\nd=4\ne=5\n[X]\nf=6\n");
+    document.Set("W", "c", "changed");
+    const auto keysFrom = [&document](const char* key, std::size_t most) {
+        Pairs keys;
+        document.ForEachKeyFrom("w", key, [&](std::string_view name, std::string_view value) {
+            keys.emplace_back(std::string(name), std::string(value));
+            return keys.size() < most;
+        });
+        return keys;
+    };
+    EXPECT_EQ(keysFrom("b", 9), (Pairs {{"B", "2"}, {"c", "changed"}, {"d", "4"}, {"e", "5"}}));
+    EXPECT_EQ(keysFrom("c", 2), (Pairs {{"c", "changed"}, {"d", "4"}}));
+    EXPECT_EQ(keysFrom("missing", 9), Pairs {});
+    EXPECT_EQ(keysFrom("f", 9), Pairs {});
+}
+
 TEST(CProfileDocumentTest, KeysReadOneAfterAnotherGiveWhatEachReadAloneGives)
 {
     struct Case {

@@ -260,6 +260,14 @@ TEST_F(WordDictionaryTest, DeletingUnderARaisedCountMovesThePresentWordsDownAndW
     EXPECT_EQ(m_dictionary.FindSlot("owl"), 3);
 }
 
+TEST_F(WordDictionaryTest, DeletingUnderALoweredCountLeavesTheWordsAboveItWhereTheyAre)
+{
+    Given("[Number]\nWORD3=2\n[Word]\nWORD31=cat\nWORD32=emu\nWORD33=owl\n");
+    EXPECT_FALSE(m_dictionary.DeleteWord("owl"));
+    EXPECT_TRUE(m_dictionary.DeleteWord("cat"));
+    EXPECT_EQ(Bytes(), "[Number]\nWORD3=1\n[Word]\nWORD31=emu\nWORD32=\nWORD33=owl\n");
+}
+
 // A group whose row of keys another group's word breaks, as words added later leave it.
 TEST_F(WordDictionaryTest, DeletingFromAGroupInterleavedWithAnotherMovesItsWordsDown)
 {
