@@ -141,6 +141,12 @@ CWriteResult GroupIsFull(std::string_view word)
 // Texts to write under slot keys of section "Word", gathered for one WriteStrings.
 class SlotWrites {
 public:
+    explicit SlotWrites(std::size_t expected)
+    {
+        m_keys.reserve(expected);
+        m_texts.reserve(expected);
+    }
+
     void Add(const CString& groupKey, int slot, std::string_view text)
     {
         m_keys.push_back(groupKey.str() + std::to_string(slot));
@@ -283,7 +289,7 @@ CWriteResult CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& 
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     Batch batch(file, count, textAt);
     CWriteResult refused;
-    SlotWrites writes;
+    SlotWrites writes(count);
     std::vector<std::uint32_t> grown;
     for (std::size_t at = 0; at < count; ++at) {
         GroupState& group = batch.Group(batch.GroupOf(at));
@@ -327,7 +333,7 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
     if (match == slots.end())
         return false;
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
-    SlotWrites writes;
+    SlotWrites writes(static_cast<std::size_t>(slots.end() - match) + 1);
     for (auto at = match; at != slots.end(); ++at) {
         if (at != match)
             writes.Add(groupKey, at->first - 1, at->second.str());
