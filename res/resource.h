@@ -36,6 +36,7 @@
 #define IDS_IMPORT_GROUP 228
 #define IDS_IMPORT_CHOOSER 229
 #define IDS_IMPORT_FILTER 230
+#define IDS_IMPORT_DICTIONARY_UNREADABLE 231
 // The board as a screen reader speaks it.
 #define IDS_BOARD 301
 #define IDS_BOARD_ROW 302

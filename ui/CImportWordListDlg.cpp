@@ -2,6 +2,8 @@
 
 #include "CDefaultWordList.h"
 #include "CFileDialog.h"
+#include "CProfileLocation.h"
+#include "CProfileSnapshot.h"
 #include "CWinApp.h"
 #include "CWordImport.h"
 #include "CWordRule.h"
@@ -76,7 +78,11 @@ void CImportWordListDlg::Recount()
     CWordImport count = ImportOfTheField();
     CString shown;
     int words = 0;
-    if (count.Count() == CWordImport::Outcome::ReadFailed) {
+    // What an import would add to a dictionary read in part, or not at all, is not known.
+    const CProfileSnapshot dictionary(CProfileLocation::DICTIONARY_FILE);
+    if (!dictionary.ReadFailure().empty()) {
+        shown = FormatResourceText(IDS_IMPORT_DICTIONARY_UNREADABLE, {CString(dictionary.ReadFailure())});
+    } else if (count.Count() == CWordImport::Outcome::ReadFailed) {
         shown = FormatResourceText(IDS_IMPORT_UNREADABLE, {CString(count.ReadError())});
     } else {
         words = count.Tally().AddedTotal();

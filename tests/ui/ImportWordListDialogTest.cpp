@@ -7,6 +7,7 @@
 #include "DialogTestFixture.h"
 #include "FileBytes.h"
 #include "FullDisk.h"
+#include "ReadLimitFiles.h"
 #include "RowName.h"
 #include "Utf8Text.h"
 #include "resource.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -394,4 +397,44 @@ TEST_F(ImportWordListDlgTest, AnyBytesPutIntoTheFieldComeBackAsTheyWere)
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(answers.AllAnswered());
+}
+
+// What an import would add is counted against what is stored, which a dictionary read in part,
+// or not at all, cannot tell.
+TEST_F(ImportWordListDlgTest, ADictionaryThatCannotBeReadIsNamedWithTheReasonAndNothingIsImported)
+{
+    List("american-english-small", "cat\nlynx\n");
+    const std::filesystem::path file = m_home.DictionaryPath();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"larger than the read limit",
+         [&] { WriteBytes(file, PastTheReadLimit("[Number]\nWORD3=1\n[Word]\nWORD31=cat\n")); },
+         CProfileCache::TooLargeReason()},
+        {"a loop of links", [&] { MakeLinkLoop(file); }, std::strerror(ELOOP)},
+        {"a folder", [&] { std::filesystem::create_directories(file); }, "The file is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(file.parent_path());
+        c.make();
+        const bool regular = std::filesystem::is_regular_file(std::filesystem::symlink_status(file));
+        const std::string before = regular ? DictionaryBytes() : "";
+        {
+            CImportWordListDlg dlg;
+            ModalAnswerer answers;
+            answers.Dialog(kCaption, [&](QWidget* window) {
+                EXPECT_EQ(CountShown(window), QString::fromStdString("The dictionary cannot be read: " + c.reason))
+                    << c.what;
+                EXPECT_FALSE(Button(window, IDC_IMPORT)->isEnabled()) << c.what;
+                ModalAnswerer::Press(window, Qt::Key_Escape);
+            });
+            EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.what;
+            EXPECT_TRUE(answers.AllAnswered()) << c.what;
+        }
+        if (!before.empty()) {
+            EXPECT_EQ(DictionaryBytes(), before) << c.what;
+        }
+    }
 }
