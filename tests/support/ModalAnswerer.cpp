@@ -113,7 +113,7 @@ void ModalAnswerer::Poll()
         return;
     }
     if (HasAButtonDown(top)) {
-        WaitFor(top, QStringLiteral("kept a button down"));
+        WaitFor(top, QStringLiteral("kept a push button down"));
         return;
     }
     if (QApplication::activeWindow() != top) {
