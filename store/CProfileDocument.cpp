@@ -328,10 +328,7 @@ CString CProfileDocument::GetString(const char* section, const char* key, const 
         if (const auto value = Find(section, key))
             text = *value;
     }
-    // A value read from a file may hold NUL bytes; the text given back ends at the first.
-    text = text.substr(0, std::min(text.find('\0'), text.size()));
-    text = text.substr(0, std::min(text.size(), static_cast<std::size_t>(bufferSize - 1)));
-    return CString(std::string(text));
+    return CString(std::string(AsRead(text, bufferSize)));
 }
 
 int CProfileDocument::GetInt(const char* section, const char* key, int defaultValue) const

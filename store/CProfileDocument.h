@@ -6,6 +6,7 @@
 #include "CNameIndex.h"
 #include "CString.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,13 @@ public:
     static bool IsWritableKeyName(std::string_view name);
     // The leading decimal integer of a value, optional minus sign, 0 without one.
     static int LeadingInteger(std::string_view value);
+    // A value as GetString with a buffer of bufferSize (at least 1) gives it: up to its first NUL
+    // byte, as a value read from a file may hold them, and no longer than the buffer takes.
+    static std::string_view AsRead(std::string_view value, int bufferSize)
+    {
+        value = value.substr(0, std::min(value.find('\0'), value.size()));
+        return value.substr(0, std::min(value.size(), static_cast<std::size_t>(bufferSize - 1)));
+    }
 
 private:
     // A line, its line end included, as a place in the bytes or, when added, in m_added: eight

@@ -53,8 +53,7 @@ int SlotIn(std::string_view key, std::string_view groupKey)
 // A stored value as a read with the dictionary's buffer gives it.
 std::string_view AsRead(std::string_view value)
 {
-    value = value.substr(0, std::min(value.find('\0'), value.size()));
-    return value.substr(0, std::min(value.size(), static_cast<std::size_t>(kWordBufferSize - 1)));
+    return CProfileDocument::AsRead(value, kWordBufferSize);
 }
 
 int CountOf(const CProfileReader& profile, const CString& groupKey)
