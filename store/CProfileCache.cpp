@@ -118,7 +118,8 @@ bool HoldsExactly(int fd, const std::string& bytes)
     }
 }
 
-// Reads the file into its record, parsing it only when its content differs from the record's.
+// Reads the file into its record, parsing it only when its content differs from the record's;
+// nullptr, with the reason in status, when it cannot be read.
 Record* ReadFile(const std::string& path, CProfileCache::Status& status)
 {
     // O_NONBLOCK keeps a fifo put in the file's place from stalling the game.
@@ -143,7 +144,6 @@ Record* ReadFile(const std::string& path, CProfileCache::Status& status)
         if (HoldsExactly(fd, *found->second.document->Bytes())) {
             close(fd);
             found->second.identity = identity;
-            status.state = CProfileCache::FileState::Present;
             return &found->second;
         }
         ok = lseek(fd, 0, SEEK_SET) == 0;
@@ -169,7 +169,6 @@ Record* ReadFile(const std::string& path, CProfileCache::Status& status)
     }
     record.identity = identity;
     record.complete = complete;
-    status.state = CProfileCache::FileState::Present;
     return &record;
 }
 
@@ -186,12 +185,17 @@ Record* Current(const std::string& path, CProfileCache::Status& status, bool tru
         return nullptr;
     }
     const auto found = Records().find(path);
-    if (found != Records().end() && SameIdentity(found->second.identity, now)
-        && ((trustOwnWrite && found->second.ownWrite) || !TooRecentToTrust(now))) {
+    Record* record = found != Records().end() && SameIdentity(found->second.identity, now)
+            && ((trustOwnWrite && found->second.ownWrite) || !TooRecentToTrust(now))
+        ? &found->second
+        : ReadFile(path, status);
+    if (record) {
         status.state = CProfileCache::FileState::Present;
-        return &found->second;
+        status.complete = record->complete;
+        if (!status.complete)
+            status.failure = CProfileCache::TooLargeReason();
     }
-    return ReadFile(path, status);
+    return record;
 }
 
 } // namespace
@@ -211,9 +215,6 @@ CProfileCache::Shared CProfileCache::Load(const std::string& path, bool trustOwn
     static const std::shared_ptr<const CProfileDocument> empty = std::make_shared<const CProfileDocument>();
     Shared shared;
     const Record* record = Current(path, shared, trustOwnWrite);
-    shared.complete = record ? record->complete : true;
-    if (!shared.complete)
-        shared.failure = TooLargeReason();
     shared.document = record ? record->document : empty;
     return shared;
 }
@@ -226,9 +227,6 @@ CProfileCache::Owned CProfileCache::Take(const std::string& path)
         owned.document = std::make_shared<CProfileDocument>();
         return owned;
     }
-    owned.complete = record->complete;
-    if (!owned.complete)
-        owned.failure = TooLargeReason();
     // When nobody else reads the cached document it is handed over; otherwise the caller gets a
     // document of its own over the same bytes.
     if (record->document.use_count() == 1)
