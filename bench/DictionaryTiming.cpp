@@ -5,14 +5,12 @@
 #include "CWordDictionary.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 void WriteDictionary(const BenchHome& home, const std::string& text)
@@ -44,12 +42,6 @@ void TouchDictionary(const BenchHome& home)
 {
     if (utimensat(AT_FDCWD, home.DictionaryPath().c_str(), nullptr, 0) != 0)
         std::abort();
-}
-
-void WaitUntilTrusted()
-{
-    // The game compares a file by content while its times are less than two seconds old.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
 }
 
 void ForgetCachedDictionary(const BenchHome& home)

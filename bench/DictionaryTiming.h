@@ -1,6 +1,5 @@
 // What the draw's and the windows' benchmarks do to the dictionary of a BenchHome: write it,
-// time one read of it or a cold ListWords, give it a fresh change time, and wait until its times
-// can be trusted.
+// time one read of it or a cold ListWords, and give it a fresh change time.
 #pragma once
 
 #include "BenchHome.h"
@@ -12,8 +11,6 @@ void WriteDictionary(const BenchHome& home, const std::string& text);
 double ReadSeconds(const BenchHome& home);
 // Gives the dictionary a change time of now, as a write by another program would.
 void TouchDictionary(const BenchHome& home);
-// Waits until the dictionary's times are old enough for the game to trust them.
-void WaitUntilTrusted();
 // The next read finds nothing cached, as in a fresh process: the cache drops a file it sees missing.
 void ForgetCachedDictionary(const BenchHome& home);
 // The best of a few cold ListWords of the dictionary.

@@ -6,6 +6,7 @@
 #include "DictionaryTiming.h"
 #include "CSecretPicker.h"
 #include "DictionaryGenerator.h"
+#include "TrustedFileTimes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +38,7 @@ void BM_DrawWarm(benchmark::State& state)
 {
     const BenchHome home;
     GivenDictionary(home, static_cast<int>(state.range(0)));
-    WaitUntilTrusted();
+    const TrustedFileTimes trusted;
     Draw();
     for (auto _ : state)
         Draw();

@@ -16,6 +16,7 @@
 #include "CWordDictionary.h"
 #include "DictionaryGenerator.h"
 #include "HeapCounter.h"
+#include "TrustedFileTimes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -73,9 +73,6 @@ public:
         CProfileSnapshot snapshot(CProfileLocation::DICTIONARY_FILE);
         std::rename((path + ".away").c_str(), path.c_str());
     }
-    // A file changed within the last two seconds is compared by content on every read; after
-    // this wait the cache trusts its timestamps.
-    static void WaitUntilTrusted() { std::this_thread::sleep_for(std::chrono::milliseconds(2100)); }
 
 private:
     BenchHome m_home;
@@ -222,7 +219,8 @@ void BM_ListWordsWarm(benchmark::State& state)
     ParseBaseline parse(dictionary);
     const CWordDictionary dictionaryFile;
     benchmark::DoNotOptimize(dictionaryFile.ListWords());
-    BenchDictionary::WaitUntilTrusted();
+    // A file changed within the last two seconds is compared by content on every read.
+    const TrustedFileTimes trusted;
     Measure measure(state);
     for (auto _ : state) {
         parse.Between();
@@ -238,7 +236,8 @@ void BM_ForEachWordKeyWarm(benchmark::State& state)
     BenchDictionary dictionary(static_cast<int>(state.range(0)));
     ParseBaseline parse(dictionary);
     CProfileSnapshot(CProfileLocation::DICTIONARY_FILE).KeyCount("Word");
-    BenchDictionary::WaitUntilTrusted();
+    // A file changed within the last two seconds is compared by content on every read.
+    const TrustedFileTimes trusted;
     Measure measure(state);
     for (auto _ : state) {
         parse.Between();

@@ -10,6 +10,7 @@
 #include "CWinApp.h"
 #include "DictionaryGenerator.h"
 #include "LexigridResources.h"
+#include "TrustedFileTimes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +34,6 @@ constexpr double kBigShare = 0.9;
 void GivenDictionary(const BenchHome& home, int words)
 {
     WriteDictionary(home, DictionaryGenerator(words, kBigGroup, kBigShare).FileText());
-    WaitUntilTrusted();
 }
 
 // Opens the dialog, and closes it once its modal loop runs: by then it is shown.
@@ -67,6 +67,7 @@ double BestOpenSeconds(int repeats)
 void BM_OpenDeleteWordDialog(benchmark::State& state)
 {
     const BenchHome home;
+    const TrustedFileTimes trusted;
     GivenDictionary(home, kBaselineWords);
     const double baseline = BestOpenSeconds(7);
     GivenDictionary(home, static_cast<int>(state.range(0)));
