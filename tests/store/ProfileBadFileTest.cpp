@@ -172,12 +172,11 @@ TEST_F(ProfileBadFileTest, ASnapshotSaysWhyTheFileCouldNotBeReadWhole)
 
 TEST_F(ProfileBadFileTest, AWriteThatWouldPassTheReadLimitIsRefusedAndTheFileStaysAsItWas)
 {
-    std::string nearlyFull = "[Number]\nWORD40=1\n[Word]\nWORD401=Tram\n";
-    const std::string filler = "; " + std::string(1000, '-') + "\n";
-    while (nearlyFull.size() + filler.size() <= CProfileCache::MAX_FILE_BYTES)
-        nearlyFull += filler;
+    // Room for a line "WORD402=" with a value of exactly 100 letters up to the limit.
+    const std::string line = "WORD402=\n";
+    const std::string nearlyFull = ShortOfTheReadLimit("[Number]\nWORD40=1\n[Word]\nWORD401=Tram\n", line.size() + 100);
     Given(nearlyFull);
-    const std::string room(CProfileCache::MAX_FILE_BYTES - nearlyFull.size() - std::string("WORD402=\n").size(), 'x');
+    const std::string room(100, 'x');
 
     const CWriteResult refused = CProfileFile::WriteString("Word", "WORD402", (room + "x").c_str(), "Lexigrid.dct");
     EXPECT_FALSE(refused);
