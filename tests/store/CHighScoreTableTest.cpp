@@ -190,15 +190,7 @@ TEST_F(HighScoreTableTest, AStoredLevelIsGivenUnchecked)
 namespace {
 
 // Every rename fails, as on a full disk: nothing reaches the settings file.
-class FailingSettingsTest : public HighScoreTableTest {
-protected:
-    void ExpectFullDisk(const CWriteResult& written) const
-    {
-        FailingRenames::ExpectFullDisk(written, m_home.SettingsPath());
-    }
-
-    FailingRenames m_failing;
-};
+using FailingSettingsTest = WithFailingRenames<HighScoreTableTest>;
 
 } // namespace
 

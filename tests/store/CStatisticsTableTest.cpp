@@ -162,15 +162,7 @@ TEST(StatisticsValue, FormatAndParseGoRoundTheThirteenNumbersInTheirOrder)
 namespace {
 
 // Every rename fails, as on a full disk: nothing reaches the settings file.
-class FailingStatisticsTest : public StatisticsTableTest {
-protected:
-    void ExpectFullDisk(const CWriteResult& written) const
-    {
-        FailingRenames::ExpectFullDisk(written, m_home.SettingsPath());
-    }
-
-    FailingRenames m_failing;
-};
+using FailingStatisticsTest = WithFailingRenames<StatisticsTableTest>;
 
 } // namespace
 

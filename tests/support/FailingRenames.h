@@ -22,3 +22,17 @@ private:
     const CAtomicFileWriter::ScopedFault m_fault {
         [](CAtomicFileWriter::Step step) { return step == CAtomicFileWriter::Step::Rename; }};
 };
+
+// A store test's fixture, whose home is m_home, with every rename failing while a test runs.
+template <typename Fixture>
+class WithFailingRenames : public Fixture {
+protected:
+    // The write failed on the settings file, for the reason a full disk gives.
+    void ExpectFullDisk(const CWriteResult& written) const
+    {
+        FailingRenames::ExpectFullDisk(written, this->m_home.SettingsPath());
+    }
+
+private:
+    FailingRenames m_failing;
+};
