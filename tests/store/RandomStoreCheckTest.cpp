@@ -11,6 +11,7 @@
 #include "RandomStoreRun.h"
 #include "SeededChoices.h"
 
+#include "FailingRenames.h"
 #include "TempXdg.h"
 
 #include <gtest/gtest.h>
@@ -68,4 +69,17 @@ TEST(RandomStoreCheckOneSeed, TheSeedOfTheEnvironmentRunsAlike)
         GTEST_SKIP() << "set LEXIGRID_STORE_SEED to run one seed";
     const std::string failure = RunSeed(static_cast<std::uint64_t>(seed));
     EXPECT_TRUE(failure.empty()) << failure;
+}
+
+// A store whose writes all fail, as on a full disk, no longer agrees with the model: the run
+// stops at the first step that should have written, and names the file that differs.
+TEST(RandomStoreCheckCanFail, AStoreThatCannotWriteIsReportedAtTheFirstStepThatWrites)
+{
+    const TempXdg home(TempXdg::InMemoryBase());
+    SeededChoices choices(1);
+    RandomStoreRun run(choices, home.SettingsPath(), home.DictionaryPath());
+    const FailingRenames failing;
+    EXPECT_FALSE(run.Run(kMostSteps));
+    EXPECT_GE(run.FailedStep(), 1);
+    EXPECT_NE(run.Report().find("Lexigrid.dct differs from the model"), std::string::npos) << run.Report();
 }
