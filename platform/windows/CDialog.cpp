@@ -7,6 +7,7 @@
 #include "ClientArea.h"
 #include "DialogMetrics.h"
 #include "ExpectFound.h"
+#include "ModalOwner.h"
 #include "WindowPlacement.h"
 
 #include <QEventLoop>
@@ -97,10 +98,7 @@ void CDialog::EndDialog(int nResult)
 
 void CDialog::ActivateOwner(CWnd* owner)
 {
-    // The window manager may not do it: without this, the keys and shortcuts of the owner would
-    // wait for a click.
-    if (QWidget* ownerWidget = CWndPrivate::WidgetOf(owner); ownerWidget && ownerWidget->isVisible())
-        ownerWidget->activateWindow();
+    ModalOwner::Reactivate(CWndPrivate::WidgetOf(owner));
 }
 
 void CDialog::PlaceOverOwner(CWnd* owner)

@@ -1,10 +1,9 @@
 #include "CFileDialog.h"
 
-#include "CWinApp.h"
 #include "CWndPrivate.h"
+#include "ModalOwner.h"
 #include "QtText.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,12 +31,8 @@ QString QtFilter(const CString& filter)
 
 QWidget* OwnerWidget(CWnd* parent)
 {
-    if (QWidget* owner = CWndPrivate::WidgetOf(parent))
-        return owner;
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    CWinApp* app = AfxGetApp();
-    return app ? CWndPrivate::WidgetOf(app->m_pMainWnd) : nullptr;
+    QWidget* owner = CWndPrivate::WidgetOf(parent);
+    return owner ? owner : ModalOwner::Front();
 }
 
 } // namespace
@@ -68,8 +63,7 @@ INT_PTR CFileDialog::DoModal()
         chooser.selectFile(QFileInfo(fileName).fileName());
     chooser.setWindowModality(Qt::ApplicationModal);
     const bool chosen = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
-    if (owner && owner->isVisible())
-        owner->activateWindow(); // the owner takes the keys again, as after a modal dialog
+    ModalOwner::Reactivate(owner);
     if (!chosen)
         return IDCANCEL;
     m_pathName = CString(QFile::encodeName(chooser.selectedFiles().first()).toStdString());

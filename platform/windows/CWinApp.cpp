@@ -1,8 +1,8 @@
 #include "CWinApp.h"
 
 #include "CResourceTable.h"
-#include "CWndPrivate.h"
 #include "MessageBoxes.h"
+#include "ModalOwner.h"
 #include "PictureImages.h"
 #include "QtText.h"
 #include "WindowingStart.h"
@@ -69,10 +69,7 @@ int AfxMessageBox(const char* text, UINT type)
     CString caption = app ? app->m_strAppName : CString();
     if (caption.IsEmpty())
         caption = FromQt(QCoreApplication::applicationName());
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!owner && app)
-        owner = CWndPrivate::WidgetOf(app->m_pMainWnd);
-    return MessageBoxes::Show(owner, text, caption, type);
+    return MessageBoxes::Show(ModalOwner::Front(), text, caption, type);
 }
 
 void AfxSetDesktopIdentity()

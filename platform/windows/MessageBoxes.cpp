@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include "ModalOwner.h"
 #include "QtText.h"
 #include "WindowPlacement.h"
 
@@ -77,8 +78,7 @@ int MessageBoxes::Show(QWidget* owner, const char* text, const char* caption, UI
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
-    if (owner && owner->isVisible())
-        owner->activateWindow(); // the owner takes the keys again, as after a modal dialog
+    ModalOwner::Reactivate(owner);
     QAbstractButton* clicked = box.clickedButton();
     if (!clicked)
         return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
