@@ -1,11 +1,12 @@
 #include "EntryListModel.h"
 
-#include <QByteArray>
+#include "QtText.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -31,18 +32,17 @@ bool Before(std::string_view a, std::string_view b)
     return CompareFolded(a, b) < 0;
 }
 
-std::string Bytes(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
-
 } // namespace
 
 EntryListModel::EntryListModel(bool sorted, QObject* parent) : QAbstractListModel(parent), m_sorted(sorted) {}
 
 int EntryListModel::Add(const QString& text)
 {
-    std::string entry = Bytes(text);
+    return Insert(FromQt(text).str());
+}
+
+int EntryListModel::Insert(std::string entry)
+{
     // After every entry that is not greater: equal texts keep the order of addition.
     const auto at = m_sorted ? std::upper_bound(m_entries.begin(), m_entries.end(), entry, Before) : m_entries.end();
     const int row = static_cast<int>(at - m_entries.begin());
@@ -55,8 +55,8 @@ int EntryListModel::Add(const QString& text)
 void EntryListModel::AddAll(std::vector<std::string> texts)
 {
     if (m_sorted && !m_entries.empty()) {
-        for (const std::string& text : texts)
-            Add(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        for (std::string& text : texts)
+            Insert(std::move(text));
         return;
     }
     if (texts.empty())
@@ -84,8 +84,7 @@ QString EntryListModel::Text(int row) const
 {
     if (row < 0 || row >= Count())
         return QString();
-    const std::string& entry = m_entries[static_cast<std::size_t>(row)];
-    return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+    return ToQt(m_entries[static_cast<std::size_t>(row)].c_str());
 }
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
@@ -113,7 +112,7 @@ QModelIndexList EntryListModel::match(const QModelIndex& start, int role, const 
     if (!searchable)
         return QAbstractListModel::match(start, role, value, hits, flags);
 
-    const std::string wanted = Bytes(value.toString());
+    const std::string wanted = FromQt(value.toString()).str();
     const auto matches = [&](std::string_view text) {
         return CompareFolded(kind == Qt::MatchStartsWith ? text.substr(0, wanted.size()) : text, wanted) == 0;
     };

@@ -31,6 +31,9 @@ public:
                           Qt::MatchFlags flags) const override;
 
 private:
+    // Places one entry, as Add does.
+    int Insert(std::string entry);
+
     const bool m_sorted;
     std::vector<std::string> m_entries;
 };
