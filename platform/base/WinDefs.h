@@ -135,8 +135,6 @@ constexpr UINT CB_SETCURSEL = 0x014E;
 constexpr LRESULT CB_ERR = -1;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT PBM_SETPOS = WM_USER + 2;
-constexpr UINT PBM_GETPOS = WM_USER + 8;
-constexpr UINT PBM_SETRANGE32 = WM_USER + 6;
 
 // Notification codes of WM_COMMAND.
 constexpr UINT BN_CLICKED = 0;

@@ -1,4 +1,4 @@
-// A progress bar: a range (0 to 100 until told otherwise) and a position within it.
+// A progress bar: a position from 0 to 100.
 #include "ControlKind.h"
 
 #include <QProgressBar>
@@ -19,32 +19,14 @@ public:
     QString Text(const QWidget&) const override { return QString(); }
     void SetText(QWidget&, const QString&) const override {}
 
-    LRESULT Message(QWidget& widget, const DLGITEMRESOURCE&, UINT message, WPARAM wParam, LPARAM lParam) const override
+    LRESULT Message(QWidget& widget, const DLGITEMRESOURCE&, UINT message, WPARAM wParam, LPARAM) const override
     {
         auto& bar = static_cast<QProgressBar&>(widget);
-        switch (message) {
-        case PBM_SETRANGE32: {
-            const LRESULT previous = MakeRange(bar.minimum(), bar.maximum());
-            bar.setRange(static_cast<int>(wParam), static_cast<int>(lParam));
-            return previous;
-        }
-        case PBM_SETPOS: {
-            const LRESULT previous = bar.value();
-            bar.setValue(static_cast<int>(wParam));
-            return previous;
-        }
-        case PBM_GETPOS:
-            return bar.value();
-        default:
+        if (message != PBM_SETPOS)
             return 0;
-        }
-    }
-
-private:
-    // The previous range as the control answers it: the low limit in the low word.
-    static LRESULT MakeRange(int low, int high)
-    {
-        return static_cast<LRESULT>((static_cast<unsigned>(low) & 0xFFFF) | ((static_cast<unsigned>(high) & 0xFFFF) << 16));
+        const LRESULT previous = bar.value();
+        bar.setValue(static_cast<int>(wParam));
+        return previous;
     }
 };
 
