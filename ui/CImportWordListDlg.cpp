@@ -112,8 +112,12 @@ void CImportWordListDlg::OnBrowse()
     if (chooser.DoModal() != IDOK)
         return;
     m_file = chooser.GetPathName();
+    // Filling the field counts a list other than the one counted; the same list is counted
+    // again, as it may have changed since.
+    const bool sameList = m_file == m_counted;
     UpdateData(FALSE);
-    Recount();
+    if (sameList)
+        Recount();
 }
 
 bool CImportWordListDlg::ShowProgress(std::uint64_t done, std::uint64_t total)
