@@ -168,7 +168,7 @@ int CWordsTool::CheckReadable()
     return Fail(file.Path(), "cannot read the dictionary: " + file.ReadFailure());
 }
 
-int CWordsTool::WriteFailed(const CWriteResult& result)
+int CWordsTool::WriteFailed(const CWriteStatus& result)
 {
     return Fail(result.path, "cannot write the dictionary: " + result.reason);
 }
@@ -246,7 +246,7 @@ int CWordsTool::Add(const Options& options)
             candidates.emplace_back(operand);
     }
     std::vector<bool> added;
-    if (const CWriteResult result = CWordDictionary().AddWords(candidates, &added); !result)
+    if (const CWriteStatus result = CWordDictionary().AddWords(candidates, &added); !result)
         return WriteFailed(result);
     bool refused = false;
     std::size_t candidate = 0;
@@ -271,7 +271,7 @@ int CWordsTool::Remove(const Options& options)
     CWordDictionary dictionary;
     bool refused = false;
     for (const std::string& operand : options.operands) {
-        CWriteResult written;
+        CWriteStatus written;
         if (dictionary.DeleteWord(CString(operand), &written))
             continue;
         if (!written)

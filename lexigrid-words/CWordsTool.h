@@ -5,7 +5,7 @@
 
 #include "CDefaultWordList.h"
 #include "CString.h"
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 #include <ostream>
 #include <string>
@@ -52,7 +52,7 @@ private:
     // DONE when the dictionary was read whole or is missing; FAILED, with the file and the
     // reason, when it could not be (larger than the read limit, a loop of links, unreadable).
     int CheckReadable();
-    int WriteFailed(const CWriteResult& result);
+    int WriteFailed(const CWriteStatus& result);
     void PrintHelp();
 
     Console m_console;

@@ -95,9 +95,9 @@ void CAtomicFileWriter::SyncFolder(const std::string& path)
     close(fd);
 }
 
-CWriteResult CAtomicFileWriter::Replace(const std::string& path, const std::string& content, struct stat* written)
+CWriteStatus CAtomicFileWriter::Replace(const std::string& path, const std::string& content, struct stat* written)
 {
-    const auto failed = [&path] { return CWriteResult {false, path, std::strerror(errno)}; };
+    const auto failed = [&path] { return CWriteStatus {false, path, std::strerror(errno)}; };
     if (Fails(Step::CreateTemporary))
         return failed();
     std::string name = TemporaryPrefix(path) + "XXXXXX";
@@ -121,7 +121,7 @@ CWriteResult CAtomicFileWriter::Replace(const std::string& path, const std::stri
     }
     // The rename itself is on disk only once the folder is.
     SyncFolder(path);
-    return CWriteResult();
+    return CWriteStatus();
 }
 
 void CAtomicFileWriter::RemoveLeftovers(const std::string& path)

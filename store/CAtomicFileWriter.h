@@ -2,7 +2,7 @@
 // file or the new one: write a temporary file beside it, flush it, rename it over the old one.
 #pragma once
 
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +19,7 @@ public:
     // on failure the old file is untouched, no temporary file remains and the reason is the
     // system's. The path is the file itself: a link there would be replaced by the file (see
     // CWriteTarget). Fills written with the identity of the new file when given.
-    static CWriteResult Replace(const std::string& path, const std::string& content, struct stat* written = nullptr);
+    static CWriteStatus Replace(const std::string& path, const std::string& content, struct stat* written = nullptr);
     // Removes temporary files that a killed writer left beside the file; call only under the file's lock.
     static void RemoveLeftovers(const std::string& path);
 

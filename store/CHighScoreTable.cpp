@@ -93,7 +93,7 @@ bool CHighScoreTable::Qualifies(float score) const
     return Beats(score, m_entries[kRows - 1]);
 }
 
-CWriteResult CHighScoreTable::Insert(const CString& name, float score)
+CWriteStatus CHighScoreTable::Insert(const CString& name, float score)
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
     // Ranked against the table as it is in the file now, so that a score recorded meanwhile by
@@ -102,7 +102,7 @@ CWriteResult CHighScoreTable::Insert(const CString& name, float score)
     ReadRows(file, stored);
     TakeRows(stored);
     if (!Beats(score, stored[kRows - 1]))
-        return CWriteResult();
+        return CWriteStatus();
     HIGHSCOREENTRY rows[kRows] = {stored[0], stored[1], stored[2]};
     const HIGHSCOREENTRY entry = Row(PaddedName(name), score);
     if (Beats(score, rows[0])) {
@@ -116,7 +116,7 @@ CWriteResult CHighScoreTable::Insert(const CString& name, float score)
         rows[2] = entry;
     }
     WriteRows(file, rows);
-    const CWriteResult written = file.Commit();
+    const CWriteStatus written = file.Commit();
     if (written) {
         for (HIGHSCOREENTRY& row : rows)
             row = AsStored(row);
@@ -125,14 +125,14 @@ CWriteResult CHighScoreTable::Insert(const CString& name, float score)
     return written;
 }
 
-CWriteResult CHighScoreTable::Reset()
+CWriteStatus CHighScoreTable::Reset()
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
     HIGHSCOREENTRY rows[kRows];
     ReadRows(file, rows);
     const HIGHSCOREENTRY defaults[kRows] = {DefaultRow(), DefaultRow(), DefaultRow()};
     WriteRows(file, defaults);
-    const CWriteResult written = file.Commit();
+    const CWriteStatus written = file.Commit();
     TakeRows(written ? defaults : rows);
     return written;
 }

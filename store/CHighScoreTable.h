@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CString.h"
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 struct HIGHSCOREENTRY {
     CString strName;  // the name's bytes as read, at most 9 characters (see PlayerName.h)
@@ -20,10 +20,10 @@ public:
     // Places the name (its text, or bytes that are not UTF-8 taken as Latin-1; padded to 8
     // characters) and the score, and writes the whole table. Afterwards
     // m_entries are the rows as the file holds them, also when the write failed.
-    CWriteResult Insert(const CString& name, float score);
+    CWriteStatus Insert(const CString& name, float score);
     // Writes the default rows and takes them as the loaded table; when the write fails,
     // m_entries are the rows that the file still holds.
-    CWriteResult Reset();
+    CWriteStatus Reset();
 
 private:
     void TakeRows(const HIGHSCOREENTRY (&rows)[3]);

@@ -14,7 +14,7 @@ int CProfileFile::GetInt(const char* section, const char* key, int defaultValue,
     return CProfileSnapshot(fileName).GetInt(section, key, defaultValue);
 }
 
-CWriteResult CProfileFile::WriteString(const char* section, const char* key, const char* value,
+CWriteStatus CProfileFile::WriteString(const char* section, const char* key, const char* value,
                                        const char* fileName)
 {
     CProfileTransaction transaction(fileName);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CString.h"
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 class CProfileFile {
 public:
@@ -17,5 +17,5 @@ public:
     // The value is stored up to its first line break and reads back exactly, blanks included;
     // a key with '=' or a line break, or starting with '[' or ';', and a section with ']' or a
     // line break are refused, and only "Lexigrid.ini" and "Lexigrid.dct" are ever written.
-    static CWriteResult WriteString(const char* section, const char* key, const char* value, const char* fileName);
+    static CWriteStatus WriteString(const char* section, const char* key, const char* value, const char* fileName);
 };

@@ -14,7 +14,7 @@ CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfile
 {
     if (m_path.empty()) {
         m_document = std::make_shared<CProfileDocument>();
-        m_outcome = CWriteResult {false, fileName ? fileName : "", "No folder is known for this file"};
+        m_outcome = CWriteStatus {false, fileName ? fileName : "", "No folder is known for this file"};
         return;
     }
     m_outcome = Prepare();
@@ -30,23 +30,23 @@ CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfile
 
 CProfileTransaction::~CProfileTransaction() = default;
 
-CWriteResult CProfileTransaction::Prepare()
+CWriteStatus CProfileTransaction::Prepare()
 {
-    CWriteResult ready = CWriteTarget::MakeFolder(CProfileLocation::FolderOf(m_path));
+    CWriteStatus ready = CWriteTarget::MakeFolder(CProfileLocation::FolderOf(m_path));
     if (!ready)
-        return CWriteResult {false, m_path, ready.reason};
+        return CWriteStatus {false, m_path, ready.reason};
     ready = CWriteTarget::Resolve(m_path, m_target);
     if (!ready)
         return ready;
     m_lock = std::make_unique<CFileLock>(CProfileLocation::FolderOf(m_target));
     if (!m_lock->IsHeld())
         return Refusal(std::strerror(m_lock->Error()));
-    return CWriteResult();
+    return CWriteStatus();
 }
 
-CWriteResult CProfileTransaction::Refusal(const std::string& reason) const
+CWriteStatus CProfileTransaction::Refusal(const std::string& reason) const
 {
-    return CWriteResult {false, m_path, reason};
+    return CWriteStatus {false, m_path, reason};
 }
 
 void CProfileTransaction::WriteString(const char* section, const char* key, const char* value)
@@ -76,7 +76,7 @@ void CProfileTransaction::RefuseName()
         m_outcome = Refusal("A section or key of that name cannot be stored");
 }
 
-CWriteResult CProfileTransaction::Commit()
+CWriteStatus CProfileTransaction::Commit()
 {
     if (!m_changed)
         return m_outcome;
@@ -90,7 +90,7 @@ CWriteResult CProfileTransaction::Commit()
         return m_outcome ? Refusal("The file would be larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB") : m_outcome;
     CAtomicFileWriter::RemoveLeftovers(m_target);
     struct stat written {};
-    const CWriteResult replaced = CAtomicFileWriter::Replace(m_target, text, &written);
+    const CWriteStatus replaced = CAtomicFileWriter::Replace(m_target, text, &written);
     if (!replaced)
         return replaced;
     CProfileCache::Remember(m_path, written, m_document);

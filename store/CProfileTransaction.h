@@ -4,7 +4,7 @@
 
 #include "CProfileDocument.h"
 #include "CProfileReader.h"
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 #include <memory>
 #include <string>
@@ -30,13 +30,13 @@ public:
 
     // Writes the file once when anything changed; stored when the file holds every write, and
     // otherwise the first reason why not. A file that would pass the read limit is not written.
-    CWriteResult Commit();
+    CWriteStatus Commit();
 
 private:
     const CProfileDocument& Document() const override { return *m_document; }
-    CWriteResult Prepare();
+    CWriteStatus Prepare();
     void RefuseName();
-    CWriteResult Refusal(const std::string& reason) const;
+    CWriteStatus Refusal(const std::string& reason) const;
 
     std::string m_path;   // where the file is looked for
     std::string m_target; // where it is written: m_path, or the file behind the links there
@@ -44,7 +44,7 @@ private:
     std::shared_ptr<CProfileDocument> m_document;
     // What Commit says when its write succeeds: stored, or the first reason why some write cannot
     // reach the file (a name refused, a file that may not be written).
-    CWriteResult m_outcome;
+    CWriteStatus m_outcome;
     bool m_writable = false;
     bool m_changed = false;
 };

@@ -116,29 +116,29 @@ void CStatisticsTable::Load()
     ReadLevels(CProfileSnapshot(CProfileLocation::SETTINGS_FILE), m_levels);
 }
 
-CWriteResult CStatisticsTable::Update(int level, const std::function<void(LEVELSTATISTICS&)>& change)
+CWriteStatus CStatisticsTable::Update(int level, const std::function<void(LEVELSTATISTICS&)>& change)
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
     ReadLevels(file, m_levels);
     if (!IsLevel(level))
-        return CWriteResult();
+        return CWriteStatus();
     LEVELSTATISTICS figures = m_levels[level - LOWEST_LEVEL];
     change(figures);
     WriteLevel(file, level, figures);
-    const CWriteResult written = file.Commit();
+    const CWriteStatus written = file.Commit();
     if (written)
         m_levels[level - LOWEST_LEVEL] = figures;
     return written;
 }
 
-CWriteResult CStatisticsTable::Reset(int level)
+CWriteStatus CStatisticsTable::Reset(int level)
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
     ReadLevels(file, m_levels);
     for (int each = LOWEST_LEVEL; each <= HIGHEST_LEVEL; ++each)
         if (level == ALL_LEVELS || level == each)
             WriteLevel(file, each, LEVELSTATISTICS());
-    const CWriteResult written = file.Commit();
+    const CWriteStatus written = file.Commit();
     if (written)
         ReadLevels(file, m_levels);
     return written;

@@ -3,7 +3,7 @@
 // (played, won, current streak, best streak, and the wins that took 1 to 9 guesses).
 #pragma once
 
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 #include "LevelSetting.h"
 
 #include <functional>
@@ -31,10 +31,10 @@ public:
     // Reads the level's figures under the file's lock, lets change alter them and writes them in
     // the same locked write. Afterwards m_levels are the figures the file holds, also when the
     // write failed. A level out of range changes nothing.
-    CWriteResult Update(int level, const std::function<void(LEVELSTATISTICS&)>& change);
+    CWriteStatus Update(int level, const std::function<void(LEVELSTATISTICS&)>& change);
     // Clears the level's figures, or every level's for ALL_LEVELS, in one locked write.
     static constexpr int ALL_LEVELS = -1;
-    CWriteResult Reset(int level);
+    CWriteStatus Reset(int level);
 
     // The text of a key's value, and back; nothing that is not thirteen whole numbers parses.
     static std::string FormatValue(const LEVELSTATISTICS& figures);

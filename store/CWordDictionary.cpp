@@ -131,9 +131,9 @@ GroupState StateOf(const CProfileReader& profile, const CString& groupKey)
     return group;
 }
 
-CWriteResult GroupIsFull(std::string_view word)
+CWriteStatus GroupIsFull(std::string_view word)
 {
-    return CWriteResult {false, CProfileLocation::PathOf(CProfileLocation::DICTIONARY_FILE),
+    return CWriteStatus {false, CProfileLocation::PathOf(CProfileLocation::DICTIONARY_FILE),
                          "The word group of \"" + std::string(word) + "\" is full"};
 }
 
@@ -262,7 +262,7 @@ int CWordDictionary::FindSlot(const CString& word) const
     return FirstSlotOf(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), word);
 }
 
-CWriteResult CWordDictionary::AddWord(const CString& word)
+CWriteStatus CWordDictionary::AddWord(const CString& word)
 {
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     GroupState group = StateOf(file, GroupKeyOf(word));
@@ -274,7 +274,7 @@ CWriteResult CWordDictionary::AddWord(const CString& word)
     return file.Commit();
 }
 
-CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<bool>* filed)
+CWriteStatus CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<bool>* filed)
 {
     return AddDistinctWords(words.size(), [&words](std::size_t at) { return std::string_view(words[at].str()); },
                             filed);
@@ -282,12 +282,12 @@ CWriteResult CWordDictionary::AddWords(const std::vector<CString>& words, std::v
 
 // The words go in first, and each group's count once after them, in the order in which the
 // groups took their first word: the file reads as after AddWord word by word.
-CWriteResult CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed)
+CWriteStatus CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed)
 {
     std::vector<bool> chosen(count, false);
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     Batch batch(file, count, textAt);
-    CWriteResult refused;
+    CWriteStatus refused;
     SlotWrites writes(count);
     std::vector<std::uint32_t> grown;
     for (std::size_t at = 0; at < count; ++at) {
@@ -307,7 +307,7 @@ CWriteResult CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& 
     writes.WriteTo(file);
     for (const std::uint32_t index : grown)
         file.WriteString(kNumberSection, batch.Group(index).key, CString(std::to_string(batch.Group(index).lastSlot)));
-    const CWriteResult written = file.Commit();
+    const CWriteStatus written = file.Commit();
     if (!written)
         chosen.assign(count, false);
     if (filed)
@@ -315,10 +315,10 @@ CWriteResult CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& 
     return written ? refused : written;
 }
 
-bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
+bool CWordDictionary::DeleteWord(const CString& word, CWriteStatus* written)
 {
     if (written)
-        *written = CWriteResult();
+        *written = CWriteStatus();
     const CString groupKey = GroupKeyOf(word);
     // A deletion from an empty group or a missing file needs neither the lock nor a write. The
     // look takes this process's own last write as the transaction does, without comparing it.
@@ -341,7 +341,7 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteResult* written)
     }
     writes.WriteTo(file);
     file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
-    const CWriteResult result = file.Commit();
+    const CWriteStatus result = file.Commit();
     if (written)
         *written = result;
     return static_cast<bool>(result);

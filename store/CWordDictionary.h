@@ -9,7 +9,7 @@
 #include "CProfileSnapshot.h"
 #include "CString.h"
 #include "CWordRule.h"
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,21 +38,21 @@ public:
     // keeps one above the count (a negative count counts as 0), so that no stored word is ever
     // overwritten. A group whose next slot would pass the largest int is full and refuses the word.
     // The result says whether the word reached the file; a caller may ignore it.
-    CWriteResult AddWord(const CString& word);
+    CWriteStatus AddWord(const CString& word);
     // Files every word as AddWord would, in one locked read-modify-write with one rename, skipping
     // words already stored and repeats within the batch; filed, when given, tells which of the
     // words went into the file (none when the write failed).
-    CWriteResult AddWords(const std::vector<CString>& words, std::vector<bool>* filed = nullptr);
+    CWriteStatus AddWords(const std::vector<CString>& words, std::vector<bool>* filed = nullptr);
     // The text of word at of a batch, which the caller keeps while the batch is filed.
     using TextAt = std::function<std::string_view(std::size_t at)>;
     // As AddWords, for count words that the caller keeps as it likes (an import's million words,
     // packed), without a list of them.
-    CWriteResult AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed = nullptr);
+    CWriteStatus AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed = nullptr);
     // Removes the first exact match from the word's own group, moving the later words down; true
     // when a word was removed from the file. False when the word is not stored or when its removal
     // could not be written; written, when given, then says which file and why (it stays stored
     // when nothing needed writing), so callers that only ask for the bool keep working.
-    bool DeleteWord(const CString& word, CWriteResult* written = nullptr);
+    bool DeleteWord(const CString& word, CWriteStatus* written = nullptr);
     // Every stored text of more than two characters, groups in index order, slots ascending.
     std::vector<CString> ListWords() const;
 

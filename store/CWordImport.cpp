@@ -33,7 +33,7 @@ CWordImport::Outcome CWordImport::Read(const Progress& progress)
     m_tally = CImportTally(m_keepCapitals);
     m_failedList.clear();
     m_readError.clear();
-    m_written = CWriteResult {};
+    m_written = CWriteStatus {};
     std::vector<CWordListReader> readers;
     std::uint64_t total = 0;
     for (const std::string& name : m_lists) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CImportTally.h"
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +32,7 @@ public:
     const std::string& FailedList() const { return m_failedList; }
     const std::string& ReadError() const { return m_readError; }
     // After WriteFailed: the file and the system's reason.
-    const CWriteResult& Written() const { return m_written; }
+    const CWriteStatus& Written() const { return m_written; }
 
 private:
     Outcome Read(const Progress& progress);
@@ -45,5 +45,5 @@ private:
     CImportTally m_tally;
     std::string m_failedList;
     std::string m_readError;
-    CWriteResult m_written;
+    CWriteStatus m_written;
 };

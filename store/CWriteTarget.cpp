@@ -14,12 +14,12 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int kMaxLinks = 40;
 
-CWriteResult Refused(const std::string& path, const std::string& reason)
+CWriteStatus Refused(const std::string& path, const std::string& reason)
 {
-    return CWriteResult {false, path, reason};
+    return CWriteStatus {false, path, reason};
 }
 
-CWriteResult SystemError(const std::string& path, int error)
+CWriteStatus SystemError(const std::string& path, int error)
 {
     return Refused(path, std::strerror(error));
 }
@@ -38,7 +38,7 @@ std::string LinkTarget(const std::string& link, std::size_t size)
 
 } // namespace
 
-CWriteResult CWriteTarget::CheckFolder(const std::string& folder)
+CWriteStatus CWriteTarget::CheckFolder(const std::string& folder)
 {
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0)
@@ -47,10 +47,10 @@ CWriteResult CWriteTarget::CheckFolder(const std::string& folder)
         return SystemError(folder, ENOTDIR);
     if (info.st_uid != geteuid())
         return Refused(folder, "The folder belongs to another user");
-    return CWriteResult();
+    return CWriteStatus();
 }
 
-CWriteResult CWriteTarget::Resolve(const std::string& path, std::string& target)
+CWriteStatus CWriteTarget::Resolve(const std::string& path, std::string& target)
 {
     const uid_t user = geteuid();
     std::string current = path;
@@ -77,24 +77,24 @@ CWriteResult CWriteTarget::Resolve(const std::string& path, std::string& target)
             return SystemError(current, errno ? errno : EINVAL);
         current = next;
     }
-    const CWriteResult folder = CheckFolder(CProfileLocation::FolderOf(current));
+    const CWriteStatus folder = CheckFolder(CProfileLocation::FolderOf(current));
     if (!folder)
         return folder;
     target = current;
-    return CWriteResult();
+    return CWriteStatus();
 }
 
-CWriteResult CWriteTarget::MakeFolder(const std::string& folder)
+CWriteStatus CWriteTarget::MakeFolder(const std::string& folder)
 {
     struct stat info {};
     if (stat(folder.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? CWriteResult() : SystemError(folder, ENOTDIR);
+        return S_ISDIR(info.st_mode) ? CWriteStatus() : SystemError(folder, ENOTDIR);
     if (errno != ENOENT)
         return SystemError(folder, errno);
     const std::string parent = CProfileLocation::FolderOf(folder);
     if (folder.empty() || folder == "/" || parent == folder)
         return SystemError(folder, ENOENT);
-    const CWriteResult above = MakeFolder(parent);
+    const CWriteStatus above = MakeFolder(parent);
     if (!above)
         return above;
     // A folder made inside another user's folder would belong to us and shut that user out.
@@ -105,5 +105,5 @@ CWriteResult CWriteTarget::MakeFolder(const std::string& folder)
         return Refused(parent, "The folder belongs to another user");
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return SystemError(folder, errno);
-    return CWriteResult();
+    return CWriteStatus();
 }

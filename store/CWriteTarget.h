@@ -4,18 +4,18 @@
 // refused, so that a program run by root with another user's home never writes for that user.
 #pragma once
 
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 #include <string>
 
 class CWriteTarget {
 public:
     // Fills target with the path to replace, or says which file is refused and why.
-    static CWriteResult Resolve(const std::string& path, std::string& target);
+    static CWriteStatus Resolve(const std::string& path, std::string& target);
     // Makes the folder and its parents, private to the user, as XDG asks, each only inside a
     // folder of the effective user or of root; a refusal names the folder.
-    static CWriteResult MakeFolder(const std::string& folder);
+    static CWriteStatus MakeFolder(const std::string& folder);
 
 private:
-    static CWriteResult CheckFolder(const std::string& folder);
+    static CWriteStatus CheckFolder(const std::string& folder);
 };

@@ -16,11 +16,11 @@ int LoadLevel()
     return CProfileFile::GetInt(kLevelSection, "Level", 0, CProfileLocation::SETTINGS_FILE);
 }
 
-int SaveLevel(int level, CWriteResult* written)
+int SaveLevel(int level, CWriteStatus* written)
 {
     if (level < LOWEST_LEVEL || level > HIGHEST_LEVEL)
         level = LOWEST_LEVEL;
-    const CWriteResult result = CProfileFile::WriteString(kLevelSection, "level", std::to_string(level).c_str(),
+    const CWriteStatus result = CProfileFile::WriteString(kLevelSection, "level", std::to_string(level).c_str(),
                                                           CProfileLocation::SETTINGS_FILE);
     if (written)
         *written = result;

@@ -1,7 +1,7 @@
 // The difficulty level, kept in section "Level" of "Lexigrid.ini".
 #pragma once
 
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 // The difficulty levels, both ends included; the highest is played against a second player.
 // The game's rules take the range from here, so that the stored level and the played one agree.
@@ -12,4 +12,4 @@ constexpr int HIGHEST_LEVEL = 9;
 int LoadLevel();
 // Stores the level, LOWEST_LEVEL in place of one outside the range, and gives back that level,
 // which the game uses also when the write failed; written, when given, says whether it reached the file.
-int SaveLevel(int level, CWriteResult* written = nullptr);
+int SaveLevel(int level, CWriteStatus* written = nullptr);

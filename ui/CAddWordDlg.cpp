@@ -56,7 +56,7 @@ void CAddWordDlg::OnAdd()
         return;
     }
     // A word that did not reach the file stays in the field, to try again.
-    const CWriteResult written = dictionary.AddWord(m_word);
+    const CWriteStatus written = dictionary.AddWord(m_word);
     if (!written) {
         ShowSaveFailure(*this, IDS_UNSAVED_NEW_WORD, written);
         FocusDlgItem(IDC_NEW_WORD);

@@ -53,7 +53,7 @@ void CBestScoresDlg::OnClose()
 void CBestScoresDlg::OnResetScores()
 {
     CHighScoreTable table;
-    const CWriteResult written = table.Reset();
+    const CWriteStatus written = table.Reset();
     if (!written)
         ShowSaveFailure(*this, IDS_UNSAVED_SCORE_RESET, written);
     OnInitDialog();

@@ -52,7 +52,7 @@ void CDeleteWordDlg::OnDelete()
 {
     UpdateData(TRUE);
     CWordDictionary dictionary;
-    CWriteResult written;
+    CWriteStatus written;
     if (dictionary.DeleteWord(m_word, &written))
         RemoveSelectedEntry();
     else if (!written)

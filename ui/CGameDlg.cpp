@@ -105,7 +105,7 @@ void CGameDlg::ChooseLevel()
     CLevelDlg dlg;
     dlg.DoModal();
     // A level that could not be stored is still this run's level.
-    CWriteResult written;
+    CWriteStatus written;
     m_game.m_level = SaveLevel(dlg.m_level, &written);
     if (!written)
         ShowSaveFailure(*this, IDS_UNSAVED_LEVEL, written);
@@ -368,7 +368,7 @@ void CGameDlg::RecordHighScore()
         return;
     CHighScoreDlg dlg;
     dlg.DoModal();
-    const CWriteResult written = table.Insert(dlg.m_name, m_game.m_score);
+    const CWriteStatus written = table.Insert(dlg.m_name, m_game.m_score);
     if (!written)
         ShowSaveFailure(*this, IDS_UNSAVED_HIGH_SCORE, written);
 }
@@ -376,7 +376,7 @@ void CGameDlg::RecordHighScore()
 void CGameDlg::RecordStatistics()
 {
     CStatisticsTable table;
-    const CWriteResult written = table.Update(m_playedLevel, [this](LEVELSTATISTICS& figures) {
+    const CWriteStatus written = table.Update(m_playedLevel, [this](LEVELSTATISTICS& figures) {
         CLevelStatistics statistics(figures);
         statistics.RecordEnd(m_game);
         figures = statistics.m_figures;

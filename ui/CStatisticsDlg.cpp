@@ -127,7 +127,7 @@ void CStatisticsDlg::OnReset()
     if (MessageBoxA(question, LoadResourceText(IDS_STATISTICS_RESET_CAPTION), MB_ICONERROR | MB_YESNO) != IDYES)
         return;
     CStatisticsTable table;
-    const CWriteResult written = table.Reset(level);
+    const CWriteStatus written = table.Reset(level);
     if (!written)
         ShowSaveFailure(*this, IDS_UNSAVED_STATISTICS_RESET, written);
     Show(table);

@@ -4,7 +4,7 @@
 #include "ResourceText.h"
 #include "resource.h"
 
-void ShowSaveFailure(CWnd& owner, UINT change, const CWriteResult& result)
+void ShowSaveFailure(CWnd& owner, UINT change, const CWriteStatus& result)
 {
     const CString text = FormatResourceText(IDS_SAVE_FAILED, {LoadResourceText(change), result.path, result.reason});
     owner.MessageBox(text, "Lexigrid", MB_OK | MB_ICONEXCLAMATION);

@@ -2,10 +2,10 @@
 // and the system's reason, in a box owned by the window that tried.
 #pragma once
 
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 #include "WinDefs.h"
 
 class CWnd;
 
 // change is the string id of what could not be saved (IDS_UNSAVED_...).
-void ShowSaveFailure(CWnd& owner, UINT change, const CWriteResult& result);
+void ShowSaveFailure(CWnd& owner, UINT change, const CWriteStatus& result);

@@ -38,7 +38,7 @@ TEST_F(AddWordsTest, LeavesTheFileAddWordLeavesWordByWord)
     m_dictionary.AddWord("dog");
 
     std::vector<bool> added;
-    const CWriteResult result = m_dictionary.AddWords(words, &added);
+    const CWriteStatus result = m_dictionary.AddWords(words, &added);
 
     EXPECT_TRUE(result);
     EXPECT_EQ(result.path, "");
@@ -114,7 +114,7 @@ TEST_F(AddWordsTest, AFailedWriteSaysWhichFileAndWhyAndKeepsTheOldOne)
         CAtomicFileWriter::ScopedFault full([step](CAtomicFileWriter::Step at) { return at == step; });
         std::vector<bool> added = {true};
 
-        const CWriteResult result = m_dictionary.AddWords(Words({"plum", "tree"}), &added);
+        const CWriteStatus result = m_dictionary.AddWords(Words({"plum", "tree"}), &added);
 
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, m_home.DictionaryPath().string());

@@ -219,7 +219,7 @@ TEST_F(FailingSettingsTest, AResetThatCouldNotBeStoredKeepsTheRowsOfTheFile)
 TEST_F(FailingSettingsTest, ALevelThatCouldNotBeStoredIsGivenBackAndTheFileKeepsTheOldOne)
 {
     Given("[Level]\nlevel=3\n");
-    CWriteResult written;
+    CWriteStatus written;
     EXPECT_EQ(SaveLevel(7, &written), 7);
     ExpectFullDisk(written);
     EXPECT_EQ(LoadLevel(), 3);

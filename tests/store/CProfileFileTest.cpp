@@ -195,7 +195,7 @@ TEST_F(ProfileFileTest, MissingNamesGiveDefaultsAndWriteNothing)
 
 TEST_F(ProfileFileTest, AWriteSaysItReachedTheFile)
 {
-    const CWriteResult written = CProfileFile::WriteString("Level", "level", "5", kIni);
+    const CWriteStatus written = CProfileFile::WriteString("Level", "level", "5", kIni);
     EXPECT_TRUE(written);
     EXPECT_TRUE(written.path.empty());
     EXPECT_TRUE(written.reason.empty());
@@ -219,7 +219,7 @@ TEST_F(ProfileFileTest, AnXdgFolderThatIsAFileMakesEveryWriteFailWithTheReason)
         {kDct, "Number", m_home.Root() / "data-file/lexigrid/Lexigrid.dct"},
     };
     for (const auto& c : cases) {
-        const CWriteResult written = CProfileFile::WriteString(c.section, "key", "1", c.file);
+        const CWriteStatus written = CProfileFile::WriteString(c.section, "key", "1", c.file);
         EXPECT_FALSE(written) << c.file;
         EXPECT_EQ(written.path, c.path.string());
         EXPECT_EQ(written.reason, "Not a directory");
@@ -231,12 +231,12 @@ TEST_F(ProfileFileTest, AnXdgFolderThatIsAFileMakesEveryWriteFailWithTheReason)
 TEST_F(ProfileFileTest, AWriteThatCannotBeMadeSaysWhy)
 {
     WriteBytes(m_home.SettingsPath(), "[Level]\nlevel=3\n");
-    const CWriteResult refusedName = CProfileFile::WriteString("Level", "a=b", "1", kIni);
+    const CWriteStatus refusedName = CProfileFile::WriteString("Level", "a=b", "1", kIni);
     EXPECT_FALSE(refusedName);
     EXPECT_EQ(refusedName.path, m_home.SettingsPath().string());
     EXPECT_FALSE(refusedName.reason.empty());
 
-    const CWriteResult otherName = CProfileFile::WriteString("Level", "level", "1", "other.ini");
+    const CWriteStatus otherName = CProfileFile::WriteString("Level", "level", "1", "other.ini");
     EXPECT_FALSE(otherName);
     EXPECT_EQ(otherName.path, "other.ini");
     EXPECT_EQ(ReadBytes(m_home.SettingsPath()), "[Level]\nlevel=3\n");

@@ -205,7 +205,7 @@ TEST_P(HandEditedCountTest, ListFindAndAddAgreeWithTheKeysPresentAndNeverOverwri
     EXPECT_EQ(m_dictionary.ListWords(), row.listed);
     EXPECT_EQ(m_dictionary.FindSlot(row.sought), row.slotFound);
 
-    const CWriteResult written = m_dictionary.AddWord("dog");
+    const CWriteStatus written = m_dictionary.AddWord("dog");
     if (!row.dogKey) {
         EXPECT_FALSE(written);
         EXPECT_EQ(written.path, m_home.DictionaryPath().string());
@@ -293,7 +293,7 @@ TEST_F(WordDictionaryTest, AddingManyWordsFilesEachNewOneOnceInOneWrite)
     AddAll({"cat", "Tram"});
     const std::vector<CString> words = {"dog", "cat", "Cat", "dog", "tree", "Tram", "planet", "abcdefgh"};
     std::vector<bool> added;
-    const CWriteResult written = m_dictionary.AddWords(words, &added);
+    const CWriteStatus written = m_dictionary.AddWords(words, &added);
     EXPECT_TRUE(written) << written.reason;
     EXPECT_EQ(FiledWords(words, added), (std::vector<CString> {"dog", "Cat", "tree", "planet", "abcdefgh"}));
     EXPECT_EQ(m_dictionary.ListWords(), (std::vector<CString> {"cat", "dog", "Cat", "Tram", "tree", "planet"}));
@@ -314,7 +314,7 @@ TEST_F(WordDictionaryTest, AddingManyWordsToAFullGroupFilesTheOthersAndSaysWhich
 {
     Given("[Number]\nWORD3=2147483646\n");
     std::vector<bool> added;
-    const CWriteResult written = m_dictionary.AddWords({"cat", "dog", "Tram"}, &added);
+    const CWriteStatus written = m_dictionary.AddWords({"cat", "dog", "Tram"}, &added);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.reason, "The word group of \"dog\" is full");
     EXPECT_EQ(added, (std::vector<bool> {true, false, true}));
@@ -329,7 +329,7 @@ TEST_F(WordDictionaryTest, AddingManyWordsOnAFullDiskFilesNoneAndSaysWhy)
     const CAtomicFileWriter::ScopedFault fault(
         [](CAtomicFileWriter::Step step) { return step == CAtomicFileWriter::Step::Rename; });
     std::vector<bool> added {true};
-    const CWriteResult written = m_dictionary.AddWords({"dog", "Tram"}, &added);
+    const CWriteStatus written = m_dictionary.AddWords({"dog", "Tram"}, &added);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.path, m_home.DictionaryPath().string());
     EXPECT_EQ(written.reason, "No space left on device");

@@ -178,7 +178,7 @@ TEST_F(ProfileBadFileTest, AWriteThatWouldPassTheReadLimitIsRefusedAndTheFileSta
     Given(nearlyFull);
     const std::string room(100, 'x');
 
-    const CWriteResult refused = CProfileFile::WriteString("Word", "WORD402", (room + "x").c_str(), "Lexigrid.dct");
+    const CWriteStatus refused = CProfileFile::WriteString("Word", "WORD402", (room + "x").c_str(), "Lexigrid.dct");
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.path, m_home.DictionaryPath().string());
     EXPECT_EQ(refused.reason, "The file would be larger than 64 MiB");

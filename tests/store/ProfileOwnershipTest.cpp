@@ -43,7 +43,7 @@ protected:
         return info.st_uid;
     }
 
-    static void ExpectRefused(const CWriteResult& written, const std::filesystem::path& path, const char* reason)
+    static void ExpectRefused(const CWriteStatus& written, const std::filesystem::path& path, const char* reason)
     {
         EXPECT_FALSE(written);
         EXPECT_EQ(written.path, path.string());
@@ -63,7 +63,7 @@ TEST_F(ProfileOwnershipTest, ALinkPlantedInAnotherUsersFolderToAFileOfRootsIsNot
     std::filesystem::create_symlink(rootsFile, m_home.SettingsPath());
     ASSERT_EQ(lchown(m_home.SettingsPath().c_str(), kOtherUser, kOtherGroup), 0);
 
-    CWriteResult written;
+    CWriteStatus written;
     EXPECT_EQ(SaveLevel(7, &written), 7);
     ExpectRefused(written, m_home.SettingsPath(), "The file is a link that belongs to another user");
     EXPECT_EQ(ReadBytes(rootsFile), "root's own\n");
@@ -112,7 +112,7 @@ TEST_F(ProfileOwnershipTest, NoFolderIsMadeInsideAnotherUsersFolder)
     ASSERT_EQ(chown(theirs.c_str(), kOtherUser, kOtherGroup), 0);
     setenv("XDG_DATA_HOME", theirs.c_str(), 1);
 
-    const CWriteResult written = CWordDictionary().AddWord("cat");
+    const CWriteStatus written = CWordDictionary().AddWord("cat");
     EXPECT_FALSE(written);
     EXPECT_EQ(written.path, (theirs / "lexigrid" / "Lexigrid.dct").string());
     EXPECT_EQ(written.reason, "The folder belongs to another user");
@@ -155,7 +155,7 @@ TEST_F(ProfileOwnershipTest, ALinkPlantedByAnotherUserIsNotFollowedWhileOwnFiles
             _exit(10);
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        const CWriteResult level = CProfileFile::WriteString("Level", "level", "4", kIni);
+        const CWriteStatus level = CProfileFile::WriteString("Level", "level", "4", kIni);
         const bool levelRefused = !level && level.reason == "The file is a link that belongs to another user";
         const bool wordStored = static_cast<bool>(CWordDictionary().AddWord("cat"));
         _exit((levelRefused ? 0 : 1) | (wordStored ? 0 : 2));

@@ -116,7 +116,7 @@ TEST_F(ProfileReliabilityTest, ADiskThatFillsHalfWayLeavesTheOldDictionaryWhole)
     {
         int writes = 0;
         const CAtomicFileWriter::ScopedFault fault([&writes](Step step) { return step == Step::Write && ++writes > 1; });
-        CWriteResult written;
+        CWriteStatus written;
         EXPECT_FALSE(dictionary.DeleteWord(words[0].c_str(), &written)) << "a removal that never reached the file";
         EXPECT_FALSE(written);
         EXPECT_EQ(written.path, m_home.DictionaryPath().string());

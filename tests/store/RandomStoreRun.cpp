@@ -260,9 +260,9 @@ std::string RandomStoreRun::WriteString()
     const std::string value = m_input.Value();
     const std::string what = std::string("CProfileFile::WriteString(") + Quoted(section) + ", " + Quoted(key) + ", "
         + Quoted(value) + ", " + file.name + ")";
-    const CWriteResult written = CProfileFile::WriteString(section.c_str(), key.c_str(), value.c_str(), file.name);
+    const CWriteStatus written = CProfileFile::WriteString(section.c_str(), key.c_str(), value.c_str(), file.name);
     const bool refused = file.model->Set(section, key, value) == ProfileModel::Edit::Refused;
-    if (written.stored == refused)
+    if (written.ok == refused)
         Differ(what + (refused ? " was not refused" : " was refused: " + written.reason));
     return what;
 }
@@ -286,8 +286,8 @@ std::string RandomStoreRun::WriteInTransaction(CProfileTransaction& transaction,
 // The commit is refused when some write was, and stored otherwise.
 void RandomStoreRun::Commit(CProfileTransaction& transaction, const std::string& what, bool refused)
 {
-    const CWriteResult written = transaction.Commit();
-    if (written.stored == refused)
+    const CWriteStatus written = transaction.Commit();
+    if (written.ok == refused)
         Differ(what + (refused ? ": the commit did not say a write was refused" : ": refused, " + written.reason));
 }
 
@@ -348,9 +348,9 @@ std::string RandomStoreRun::AddWord()
 {
     const std::string word = m_input.Word();
     const std::string what = "CWordDictionary::AddWord(" + Quoted(word) + ")";
-    const CWriteResult written = CWordDictionary().AddWord(word);
+    const CWriteStatus written = CWordDictionary().AddWord(word);
     const bool stored = m_model.AddWord(word);
-    if (written.stored != stored)
+    if (written.ok != stored)
         Differ(what + (stored ? " was refused: " + written.reason : " was stored in a full group"));
     return what;
 }
@@ -367,13 +367,13 @@ std::string RandomStoreRun::AddWords(bool distinct)
     const std::string what =
         std::string("CWordDictionary::") + (distinct ? "AddDistinctWords" : "AddWords") + Shown(texts);
     std::vector<bool> filed;
-    const CWriteResult written = distinct ? CWordDictionary().AddDistinctWords(words.size(), TextsOf(words), &filed)
+    const CWriteStatus written = distinct ? CWordDictionary().AddDistinctWords(words.size(), TextsOf(words), &filed)
                                           : CWordDictionary().AddWords(words, &filed);
     bool allStored = true;
     const std::vector<bool> expected = m_model.AddWords(texts, allStored);
     if (filed != expected)
         Differ(what + " filed " + Shown(filed) + ", not " + Shown(expected));
-    if (written.stored != allStored)
+    if (written.ok != allStored)
         Differ(what + (allStored ? " was refused: " + written.reason : " did not say a group was full"));
     return what;
 }
@@ -382,7 +382,7 @@ std::string RandomStoreRun::DeleteWord()
 {
     const std::string word = KnownWord();
     const std::string what = "CWordDictionary::DeleteWord(" + Quoted(word) + ")";
-    CWriteResult written;
+    CWriteStatus written;
     const bool removed = CWordDictionary().DeleteWord(word, &written);
     if (removed != m_model.DeleteWord(word))
         Differ(what + (removed ? " removed it" : " did not remove it") + (written ? "" : ": " + written.reason));
@@ -397,7 +397,7 @@ std::string RandomStoreRun::InsertScore()
     what << "CHighScoreTable::Insert(" << Quoted(name) << ", " << score << ")";
     CHighScoreTable table;
     table.Load();
-    const CWriteResult written = table.Insert(name, score);
+    const CWriteStatus written = table.Insert(name, score);
     if (!written)
         Differ(what.str() + " was refused: " + written.reason);
     CheckTable(m_model.Insert(name, score), table.m_entries, "after " + what.str() + " the table");
@@ -407,7 +407,7 @@ std::string RandomStoreRun::InsertScore()
 std::string RandomStoreRun::ResetScores()
 {
     CHighScoreTable table;
-    const CWriteResult written = table.Reset();
+    const CWriteStatus written = table.Reset();
     if (!written)
         Differ("CHighScoreTable::Reset was refused: " + written.reason);
     CheckTable(m_model.Reset(), table.m_entries, "after CHighScoreTable::Reset the table");
@@ -418,7 +418,7 @@ std::string RandomStoreRun::SaveLevel()
 {
     const int level = m_choices.Between(-3, 12);
     const std::string what = "SaveLevel(" + std::to_string(level) + ")";
-    CWriteResult written;
+    CWriteStatus written;
     const int saved = ::SaveLevel(level, &written);
     const int expected = m_model.SaveLevel(level);
     if (saved != expected || !written)
@@ -442,7 +442,7 @@ std::string RandomStoreRun::UpdateStatistics()
     const std::string what = "CStatisticsTable::Update(" + std::to_string(level) + ", a game " + (won ? "won" : "lost")
         + " after " + std::to_string(guesses) + " guesses)";
     CStatisticsTable table;
-    const CWriteResult written = table.Update(level, change);
+    const CWriteStatus written = table.Update(level, change);
     m_model.UpdateStatistics(level, change);
     if (!written)
         Differ(what + " was refused: " + written.reason);
@@ -462,7 +462,7 @@ std::string RandomStoreRun::ResetStatistics()
     const int level = m_choices.OneIn(3) ? CStatisticsTable::ALL_LEVELS : m_choices.Between(0, 9);
     const std::string what = "CStatisticsTable::Reset(" + std::to_string(level) + ")";
     CStatisticsTable table;
-    const CWriteResult written = table.Reset(level);
+    const CWriteStatus written = table.Reset(level);
     m_model.ResetStatistics(level);
     if (!written)
         Differ(what + " was refused: " + written.reason);

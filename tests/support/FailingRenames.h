@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CAtomicFileWriter.h"
-#include "CWriteResult.h"
+#include "CWriteStatus.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 class FailingRenames {
 public:
     // The write failed on the file, for the reason a full disk gives.
-    static void ExpectFullDisk(const CWriteResult& written, const std::filesystem::path& file)
+    static void ExpectFullDisk(const CWriteStatus& written, const std::filesystem::path& file)
     {
         EXPECT_FALSE(written);
         EXPECT_EQ(written.path, file.string());
@@ -28,7 +28,7 @@ template <typename Fixture>
 class WithFailingRenames : public Fixture {
 protected:
     // The write failed on the settings file, for the reason a full disk gives.
-    void ExpectFullDisk(const CWriteResult& written) const
+    void ExpectFullDisk(const CWriteStatus& written) const
     {
         FailingRenames::ExpectFullDisk(written, this->m_home.SettingsPath());
     }
