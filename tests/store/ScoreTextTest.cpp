@@ -1,11 +1,16 @@
 #include "ScoreText.h"
 
+#include "SeededChoices.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 TEST(ScoreText, ScoresAreWrittenWithFiveSignificantDigits)
@@ -102,5 +107,74 @@ TEST(ScoreText, ANumberOutOfRangeIsJudgedByItsValueAsTheCLibraryJudgesIt)
         const float read = ParseScore(text.c_str());
         EXPECT_EQ(read, expected) << text.substr(0, 40) << "... (" << text.size() << " characters)";
         EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text.substr(0, 40);
+    }
+}
+
+namespace {
+
+// A score written by printf's %g rules with five significant digits, the point kept after a
+// shorter whole number, and the exponent form as the Windows run-time chooses and writes it: from
+// below 0.1 on, with three digits.
+std::string AsPrintfWritesIt(float score)
+{
+    if (score == 0)
+        return "0."; // negative zero too
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4e", static_cast<double>(score));
+    const char* e = std::strchr(text, 'e');
+    const int exponent = std::atoi(e + 1);
+    if (exponent < -1 || exponent >= 5) {
+        std::string mantissa(text, static_cast<std::size_t>(e - text));
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "e%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return mantissa + tail;
+    }
+    std::snprintf(text, sizeof text, "%#.5g", static_cast<double>(score));
+    std::string fixed = text;
+    if (fixed.back() == '.') {
+        fixed.pop_back(); // five digits before the point
+        return fixed;
+    }
+    while (fixed.back() == '0')
+        fixed.pop_back();
+    return fixed;
+}
+
+float RandomFloat(Choices& choices)
+{
+    if (choices.OneIn(2))
+        return static_cast<float>(choices.Between(-400, 400)) / 2;
+    float value = 0;
+    do {
+        const std::uint32_t bits = choices.Below(UINT32_MAX);
+        std::memcpy(&value, &bits, sizeof value);
+    } while (!std::isfinite(value));
+    return value;
+}
+
+} // namespace
+
+TEST(ScoreText, RandomScoresAreWrittenAsPrintfWritesThem)
+{
+    SeededChoices choices(20270104);
+    for (int round = 0; round < 20000; ++round) {
+        const float value = RandomFloat(choices);
+        ASSERT_EQ(FormatScore(value), AsPrintfWritesIt(value)) << std::hexfloat << value;
+    }
+}
+
+TEST(ScoreText, RandomTextsReadAsTheCLibraryReadsThem)
+{
+    const char* const pieces[] = {"0", "1", "5", "9", "00", ".", "-", "+", "e", "E", " ", "\t", "7e3", "e-4", "x"};
+    SeededChoices choices(20270105);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int count = choices.Between(0, 10); count > 0; --count)
+            text += choices.OneOf(pieces);
+        // The C library reads hexadecimal numbers too, which a score text never holds.
+        const std::string expected = text.substr(0, text.find('x'));
+        ASSERT_EQ(ParseScore(text.c_str()), AsTheCLibraryReadsIt(expected)) << '"' << text << '"';
     }
 }
