@@ -52,17 +52,6 @@ HIGHSCOREENTRY Row(const CString& name, float score)
     return HIGHSCOREENTRY {name, FormatScore(score), score};
 }
 
-// A row that moves down keeps its name and has its score written anew.
-HIGHSCOREENTRY MovedDown(const HIGHSCOREENTRY& row)
-{
-    return Row(row.strName, row.fScore);
-}
-
-HIGHSCOREENTRY DefaultRow()
-{
-    return HIGHSCOREENTRY {kDefaultName, kDefaultScore, ParseScore(kDefaultScore)};
-}
-
 // Counted in characters, whatever their bytes.
 CString PaddedName(const CString& name)
 {
@@ -71,14 +60,15 @@ CString PaddedName(const CString& name)
     return StoredName(length >= kNameWidth ? text : text + CString(' ', kNameWidth - length));
 }
 
-// What a row reads as once written: the file keeps no more than a read takes.
-HIGHSCOREENTRY AsStored(const HIGHSCOREENTRY& row)
+// Afterwards entries are the rows as the file holds them: the rows written, as far as a read
+// takes them, or the rows read before when the write failed.
+CWriteStatus Rewrite(CProfileTransaction& file, const HIGHSCOREENTRY (&rows)[kRows], HIGHSCOREENTRY (&entries)[kRows])
 {
-    HIGHSCOREENTRY stored = row;
-    stored.strName = NameAsRead(row.strName, kBufferSize - 1);
-    stored.strScore = row.strScore.Left(kBufferSize - 1);
-    stored.fScore = ParseScore(stored.strScore);
-    return stored;
+    WriteRows(file, rows);
+    const CWriteStatus written = file.Commit();
+    if (written)
+        ReadRows(file, entries);
+    return written;
 }
 
 } // namespace
@@ -98,47 +88,25 @@ CWriteStatus CHighScoreTable::Insert(const CString& name, float score)
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
     // Ranked against the table as it is in the file now, so that a score recorded meanwhile by
     // another running game is kept rather than overwritten with the rows loaded before it.
-    HIGHSCOREENTRY stored[kRows];
-    ReadRows(file, stored);
-    TakeRows(stored);
-    if (!Beats(score, stored[kRows - 1]))
+    ReadRows(file, m_entries);
+    if (!Qualifies(score))
         return CWriteStatus();
-    HIGHSCOREENTRY rows[kRows] = {stored[0], stored[1], stored[2]};
-    const HIGHSCOREENTRY entry = Row(PaddedName(name), score);
-    if (Beats(score, rows[0])) {
-        rows[2] = MovedDown(rows[1]);
-        rows[1] = MovedDown(rows[0]);
-        rows[0] = entry;
-    } else if (Beats(score, rows[1])) {
-        rows[2] = MovedDown(rows[1]);
-        rows[1] = entry;
-    } else {
-        rows[2] = entry;
-    }
-    WriteRows(file, rows);
-    const CWriteStatus written = file.Commit();
-    if (written) {
-        for (HIGHSCOREENTRY& row : rows)
-            row = AsStored(row);
-        TakeRows(rows);
-    }
-    return written;
+    int rank = 0;
+    while (!Beats(score, m_entries[rank]))
+        ++rank;
+    HIGHSCOREENTRY rows[kRows] = {m_entries[0], m_entries[1], m_entries[2]};
+    // The rows below move down one, keeping their names and having their scores written anew.
+    for (int row = kRows - 1; row > rank; --row)
+        rows[row] = Row(m_entries[row - 1].strName, m_entries[row - 1].fScore);
+    rows[rank] = Row(PaddedName(name), score);
+    return Rewrite(file, rows, m_entries);
 }
 
 CWriteStatus CHighScoreTable::Reset()
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
-    HIGHSCOREENTRY rows[kRows];
-    ReadRows(file, rows);
-    const HIGHSCOREENTRY defaults[kRows] = {DefaultRow(), DefaultRow(), DefaultRow()};
-    WriteRows(file, defaults);
-    const CWriteStatus written = file.Commit();
-    TakeRows(written ? defaults : rows);
-    return written;
-}
-
-void CHighScoreTable::TakeRows(const HIGHSCOREENTRY (&rows)[3])
-{
-    for (int row = 0; row < kRows; ++row)
-        m_entries[row] = rows[row];
+    ReadRows(file, m_entries);
+    const HIGHSCOREENTRY row = {kDefaultName, kDefaultScore, ParseScore(kDefaultScore)};
+    const HIGHSCOREENTRY defaults[kRows] = {row, row, row};
+    return Rewrite(file, defaults, m_entries);
 }

@@ -24,7 +24,4 @@ public:
     // Writes the default rows and takes them as the loaded table; when the write fails,
     // m_entries are the rows that the file still holds.
     CWriteStatus Reset();
-
-private:
-    void TakeRows(const HIGHSCOREENTRY (&rows)[3]);
 };
