@@ -5,67 +5,60 @@
 #include "CProfileSnapshot.h"
 #include "CProfileTransaction.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <iterator>
 #include <string>
-#include <string_view>
+#include <system_error>
 
 namespace {
 
 constexpr const char* kStatisticsSection = "Statistics";
-constexpr int kFields = 4 + STATISTICS_GUESSES;
 // Thirteen numbers of ten digits with their commas, and room for blanks around them.
 constexpr int kValueBufferSize = 256;
+
+// The thirteen numbers of a level in the order of the file.
+using Counts = std::array<int, 4 + STATISTICS_GUESSES>;
+
+Counts CountsOf(const LEVELSTATISTICS& figures)
+{
+    Counts counts = {figures.played, figures.won, figures.streak, figures.best};
+    std::copy(std::begin(figures.wins), std::end(figures.wins), counts.begin() + 4);
+    return counts;
+}
+
+LEVELSTATISTICS FiguresOf(const Counts& counts)
+{
+    LEVELSTATISTICS figures = {counts[0], counts[1], counts[2], counts[3]};
+    std::copy(counts.begin() + 4, counts.end(), figures.wins);
+    return figures;
+}
+
+// Digits only, blanks around them allowed: a sign, a fraction or a number beyond int is not a count.
+bool ParseCount(std::string_view text, int& count)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos || text[first] < '0' || text[first] > '9')
+        return false;
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return error == std::errc() && end == text.data() + text.size();
+}
 
 std::string KeyOf(int level)
 {
     return "Level" + std::to_string(level);
 }
 
-bool IsLevel(int level)
-{
-    return level >= LOWEST_LEVEL && level <= HIGHEST_LEVEL;
-}
-
-// The field-th of the thirteen numbers, in the order of the file.
-template <class Figures>
-auto Field(Figures& figures, int field) -> decltype(&figures.played)
-{
-    decltype(&figures.played) const fixed[] = {&figures.played, &figures.won, &figures.streak, &figures.best};
-    return field < 4 ? fixed[field] : &figures.wins[field - 4];
-}
-
-std::string_view TrimmedBlanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-// Digits only: a sign, a fraction or a number beyond int is not a count.
-bool ParseCount(std::string_view text, int& count)
-{
-    text = TrimmedBlanks(text);
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-LEVELSTATISTICS ReadLevel(const CProfileReader& profile, int level)
-{
-    const CString value = profile.GetString(kStatisticsSection, KeyOf(level).c_str(), "", kValueBufferSize);
-    LEVELSTATISTICS figures;
-    if (!CStatisticsTable::ParseValue(value.c_str(), figures))
-        figures = LEVELSTATISTICS();
-    return figures;
-}
-
 void ReadLevels(const CProfileReader& profile, LEVELSTATISTICS (&levels)[STATISTICS_LEVELS])
 {
-    for (int level = LOWEST_LEVEL; level <= HIGHEST_LEVEL; ++level)
-        levels[level - LOWEST_LEVEL] = ReadLevel(profile, level);
+    for (int level = LOWEST_LEVEL; level <= HIGHEST_LEVEL; ++level) {
+        const CString value = profile.GetString(kStatisticsSection, KeyOf(level).c_str(), "", kValueBufferSize);
+        // A value that does not parse leaves the level at zeros.
+        levels[level - LOWEST_LEVEL] = LEVELSTATISTICS();
+        CStatisticsTable::ParseValue(value.c_str(), levels[level - LOWEST_LEVEL]);
+    }
 }
 
 void WriteLevel(CProfileTransaction& file, int level, const LEVELSTATISTICS& figures)
@@ -77,37 +70,31 @@ void WriteLevel(CProfileTransaction& file, int level, const LEVELSTATISTICS& fig
 
 bool LEVELSTATISTICS::operator==(const LEVELSTATISTICS& other) const
 {
-    for (int field = 0; field < kFields; ++field)
-        if (*Field(*this, field) != *Field(other, field))
-            return false;
-    return true;
+    return CountsOf(*this) == CountsOf(other);
 }
 
 std::string CStatisticsTable::FormatValue(const LEVELSTATISTICS& figures)
 {
     std::string text;
-    for (int field = 0; field < kFields; ++field) {
-        if (field > 0)
-            text += ',';
-        text += std::to_string(*Field(figures, field));
-    }
+    for (int count : CountsOf(figures))
+        text += (text.empty() ? "" : ",") + std::to_string(count);
     return text;
 }
 
-bool CStatisticsTable::ParseValue(const char* text, LEVELSTATISTICS& figures)
+bool CStatisticsTable::ParseValue(std::string_view text, LEVELSTATISTICS& figures)
 {
-    std::string_view rest(text ? text : "");
-    LEVELSTATISTICS parsed;
-    for (int field = 0; field < kFields; ++field) {
-        const std::size_t comma = rest.find(',');
-        const bool last = field == kFields - 1;
+    Counts counts;
+    for (std::size_t field = 0; field < counts.size(); ++field) {
+        const std::size_t comma = text.find(',');
+        // The last count ends the text, every other ends in a comma.
+        const bool last = field + 1 == counts.size();
         if (last != (comma == std::string_view::npos))
             return false;
-        if (!ParseCount(rest.substr(0, comma), *Field(parsed, field)))
+        if (!ParseCount(text.substr(0, comma), counts[field]))
             return false;
-        rest = last ? std::string_view() : rest.substr(comma + 1);
+        text.remove_prefix(last ? text.size() : comma + 1);
     }
-    figures = parsed;
+    figures = FiguresOf(counts);
     return true;
 }
 
@@ -120,14 +107,14 @@ CWriteStatus CStatisticsTable::Update(int level, const std::function<void(LEVELS
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
     ReadLevels(file, m_levels);
-    if (!IsLevel(level))
+    if (level < LOWEST_LEVEL || level > HIGHEST_LEVEL)
         return CWriteStatus();
     LEVELSTATISTICS figures = m_levels[level - LOWEST_LEVEL];
     change(figures);
     WriteLevel(file, level, figures);
     const CWriteStatus written = file.Commit();
     if (written)
-        m_levels[level - LOWEST_LEVEL] = figures;
+        ReadLevels(file, m_levels);
     return written;
 }
 
@@ -135,9 +122,10 @@ CWriteStatus CStatisticsTable::Reset(int level)
 {
     CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
     ReadLevels(file, m_levels);
-    for (int each = LOWEST_LEVEL; each <= HIGHEST_LEVEL; ++each)
+    for (int each = LOWEST_LEVEL; each <= HIGHEST_LEVEL; ++each) {
         if (level == ALL_LEVELS || level == each)
             WriteLevel(file, each, LEVELSTATISTICS());
+    }
     const CWriteStatus written = file.Commit();
     if (written)
         ReadLevels(file, m_levels);

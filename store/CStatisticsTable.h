@@ -7,6 +7,8 @@
 #include "LevelSetting.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 constexpr int STATISTICS_LEVELS = HIGHEST_LEVEL - LOWEST_LEVEL + 1;
 constexpr int STATISTICS_GUESSES = 9;
@@ -38,5 +40,5 @@ public:
 
     // The text of a key's value, and back; nothing that is not thirteen whole numbers parses.
     static std::string FormatValue(const LEVELSTATISTICS& figures);
-    static bool ParseValue(const char* text, LEVELSTATISTICS& figures);
+    static bool ParseValue(std::string_view text, LEVELSTATISTICS& figures);
 };
