@@ -12,8 +12,8 @@
 #include <string_view>
 #include <system_error>
 
-// Both directions are written with the C locale's point, whatever the user's locale says:
-// to_chars and a classic-imbued stream never look at it.
+// A score text's decimal point is '.' whatever the user's locale: to_chars, from_chars and a
+// stream in the classic locale never look at the C library's.
 
 namespace {
 
@@ -78,8 +78,8 @@ CString FormatScore(float score)
     const int exponent = std::atoi(scientific.c_str() + e + 1);
     if (exponent < -1 || exponent >= kSignificantDigits)
         return CString(WithoutTrailingZeros(scientific.substr(0, e)) + ExponentText(exponent));
-    const int digitsBeforePoint = std::max(exponent + 1, 0);
-    return CString(WithoutTrailingZeros(Printed(value, std::chars_format::fixed, kSignificantDigits - digitsBeforePoint)));
+    const int decimals = kSignificantDigits - std::max(exponent + 1, 0);
+    return CString(WithoutTrailingZeros(Printed(value, std::chars_format::fixed, decimals)));
 }
 
 float ParseScore(const CString& text)
