@@ -242,9 +242,10 @@ void BM_ForEachWordKeyWarm(benchmark::State& state)
     for (auto _ : state) {
         parse.Between();
         measure.Run([&] {
-            const auto file = CProfileCache::Load(CProfileLocation::PathOf(CProfileLocation::DICTIONARY_FILE));
+            std::string failure;
+            const auto document = CProfileCache::Load(CProfileLocation::PathOf(CProfileLocation::DICTIONARY_FILE), failure);
             std::size_t letters = 0;
-            file.document->ForEachKey("Word", [&](std::string_view, std::string_view value) { letters += value.size(); });
+            document->ForEachKey("Word", [&](std::string_view, std::string_view value) { letters += value.size(); });
             benchmark::DoNotOptimize(letters);
         });
     }

@@ -4,58 +4,42 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
-#include <cstddef>
 #include <utility>
-#include <vector>
-
-CAtomicFileWriter::FaultHook CAtomicFileWriter::s_faultHook;
 
 namespace {
 
-constexpr const char* kTemporaryMark = ".tmp-";
+using Step = CAtomicFileWriter::Step;
 
-std::string BaseName(const std::string& path)
+CAtomicFileWriter::FaultHook& TheFaultHook()
 {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    static CAtomicFileWriter::FaultHook hook;
+    return hook;
 }
 
-} // namespace
-
-CAtomicFileWriter::ScopedFault::ScopedFault(FaultHook hook) : m_previous(std::move(s_faultHook))
+bool Fails(Step step)
 {
-    s_faultHook = std::move(hook);
+    if (!TheFaultHook() || !TheFaultHook()(step))
+        return false;
+    errno = ENOSPC;
+    return true;
 }
 
-CAtomicFileWriter::ScopedFault::~ScopedFault()
+// How the names of the file's temporary files start: ".NAME.tmp-", six characters of mkostemp's after it.
+std::string TemporaryPrefix(const std::string& path)
 {
-    s_faultHook = std::move(m_previous);
-}
-
-bool CAtomicFileWriter::Fails(Step step)
-{
-    if (s_faultHook && s_faultHook(step)) {
-        errno = ENOSPC;
-        return true;
-    }
-    return false;
-}
-
-std::string CAtomicFileWriter::TemporaryPrefix(const std::string& path)
-{
-    return CProfileLocation::FolderOf(path) + "/." + BaseName(path) + kTemporaryMark;
+    return "." + path.substr(path.rfind('/') + 1) + ".tmp-"; // the whole path when it has no '/'
 }
 
 // A new file gets the mode that the umask allows; a replaced one keeps its owner, group and mode.
 // The owner and group are kept where the system lets us: the owner is ours (CWriteTarget), and
 // a group we are not in cannot be given.
-bool CAtomicFileWriter::TakeOverAttributes(int fd, const std::string& path)
+bool TakeOverAttributes(int fd, const std::string& path)
 {
     struct stat old {};
     if (stat(path.c_str(), &old) != 0) {
@@ -67,26 +51,23 @@ bool CAtomicFileWriter::TakeOverAttributes(int fd, const std::string& path)
     return fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-bool CAtomicFileWriter::WriteAll(int fd, std::string_view content)
+bool WriteAll(int fd, const std::string& content)
 {
     constexpr std::size_t kChunk = 1 << 16;
-    std::size_t done = 0;
-    while (done < content.size()) {
+    for (std::size_t done = 0; done < content.size();) {
         if (Fails(Step::Write))
             return false;
-        const std::size_t size = std::min(kChunk, content.size() - done);
-        const ssize_t written = write(fd, content.data() + done, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t written = write(fd, content.data() + done, std::min(kChunk, content.size() - done));
+        if (written >= 0)
+            done += static_cast<std::size_t>(written);
+        else if (errno != EINTR)
             return false;
-        }
-        done += static_cast<std::size_t>(written);
     }
     return true;
 }
 
-void CAtomicFileWriter::SyncFolder(const std::string& path)
+// The rename itself is on disk only once the folder is.
+void SyncFolder(const std::string& path)
 {
     const int fd = open(CProfileLocation::FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -95,19 +76,24 @@ void CAtomicFileWriter::SyncFolder(const std::string& path)
     close(fd);
 }
 
+} // namespace
+
+CAtomicFileWriter::ScopedFault::ScopedFault(FaultHook hook) : m_previous(std::move(TheFaultHook()))
+{
+    TheFaultHook() = std::move(hook);
+}
+
+CAtomicFileWriter::ScopedFault::~ScopedFault()
+{
+    TheFaultHook() = std::move(m_previous);
+}
+
 CWriteStatus CAtomicFileWriter::Replace(const std::string& path, const std::string& content, struct stat* written)
 {
-    const auto failed = [&path] { return CWriteStatus {false, path, std::strerror(errno)}; };
-    if (Fails(Step::CreateTemporary))
-        return failed();
-    std::string name = TemporaryPrefix(path) + "XXXXXX";
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    std::string name = CProfileLocation::FolderOf(path) + "/" + TemporaryPrefix(path) + "XXXXXX";
+    const int fd = Fails(Step::CreateTemporary) ? -1 : mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        return failed();
-    name = pattern.data();
-
+        return CWriteStatus {false, path, std::strerror(errno)};
     bool ok = TakeOverAttributes(fd, path) && WriteAll(fd, content);
     ok = ok && !Fails(Step::SyncFile) && fsync(fd) == 0;
     ok = ok && (!written || fstat(fd, written) == 0);
@@ -116,10 +102,8 @@ CWriteStatus CAtomicFileWriter::Replace(const std::string& path, const std::stri
     if (!ok) {
         const int error = errno;
         unlink(name.c_str());
-        errno = error;
-        return failed();
+        return CWriteStatus {false, path, std::strerror(error)};
     }
-    // The rename itself is on disk only once the folder is.
     SyncFolder(path);
     return CWriteStatus();
 }
@@ -127,14 +111,14 @@ CWriteStatus CAtomicFileWriter::Replace(const std::string& path, const std::stri
 void CAtomicFileWriter::RemoveLeftovers(const std::string& path)
 {
     const std::string folder = CProfileLocation::FolderOf(path);
-    const std::string prefix = BaseName(TemporaryPrefix(path));
+    const std::string prefix = TemporaryPrefix(path);
     DIR* dir = opendir(folder.c_str());
     if (!dir)
         return;
     while (const dirent* entry = readdir(dir)) {
-        const std::string entryName = entry->d_name;
-        if (entryName.compare(0, prefix.size(), prefix) == 0 && entryName.size() == prefix.size() + 6)
-            unlink((folder + "/" + entryName).c_str());
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            unlink((folder + "/" + name).c_str());
     }
     closedir(dir);
 }

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <sys/stat.h>
 
 class CAtomicFileWriter {
@@ -34,13 +33,4 @@ public:
     private:
         FaultHook m_previous;
     };
-
-private:
-    static bool Fails(Step step);
-    static bool WriteAll(int fd, std::string_view content);
-    static bool TakeOverAttributes(int fd, const std::string& path);
-    static std::string TemporaryPrefix(const std::string& path);
-    static void SyncFolder(const std::string& path);
-
-    static FaultHook s_faultHook;
 };

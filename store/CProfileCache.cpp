@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -11,14 +10,14 @@
 
 namespace {
 
-
 struct Record {
     struct stat identity {};
     bool complete = true;
     // The document is what this process itself wrote to the file, whose identity it took from
     // the new file before renaming it into place.
     bool ownWrite = false;
-    // Holds the file's bytes; handed to a transaction, the record goes with it.
+    // Holds the file's bytes; null only while the file is first read. Handed to a transaction,
+    // the record goes with it.
     std::shared_ptr<CProfileDocument> document;
 };
 
@@ -56,61 +55,52 @@ bool TooRecentToTrust(const struct stat& info)
     return Nanoseconds(now) - latest < CProfileCache::TRUST_AFTER_NS;
 }
 
+// As read(2) from the given place on, a signal's interruption retried.
+ssize_t ReadAt(int fd, char* into, std::size_t size, std::size_t offset)
+{
+    ssize_t got = 0;
+    do
+        got = pread(fd, into, size, static_cast<off_t>(offset));
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
 // Reads the file into a buffer of its size (one byte more, to see the end without growing), and
-// grows it only for a file that grows while it is read.
-bool ReadWhole(int fd, const struct stat& info, std::string& bytes, bool& complete)
+// grows it only for a file that grows while it is read. Past the limit only the whole lines
+// within it are kept.
+bool ReadUpToTheLimit(int fd, const struct stat& info, std::string& bytes, bool& complete)
 {
     constexpr std::size_t limit = CProfileCache::MAX_FILE_BYTES + 1;
-    const auto size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
-    bytes.resize(std::min(size + 1, limit));
+    bytes.resize(std::min(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1, limit));
     std::size_t filled = 0;
     while (true) {
-        if (filled == bytes.size()) {
-            if (filled == limit)
-                break;
+        if (filled == bytes.size() && filled < limit)
             bytes.resize(std::min(filled * 2, limit));
-        }
-        const ssize_t got = read(fd, &bytes[filled], bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t got = ReadAt(fd, &bytes[filled], bytes.size() - filled, filled);
+        if (got < 0)
             return false;
-        }
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
     }
-    bytes.resize(filled);
-    if (filled > CProfileCache::MAX_FILE_BYTES) {
-        complete = false;
-        bytes.resize(CProfileCache::MAX_FILE_BYTES);
+    complete = filled < limit;
+    bytes.resize(std::min(filled, CProfileCache::MAX_FILE_BYTES));
+    if (!complete) {
         const std::size_t lastEnd = bytes.find_last_of("\r\n");
         bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
     }
     return true;
 }
 
-void Fail(CProfileCache::Status& status, int error)
-{
-    status.state = error == ENOENT ? CProfileCache::FileState::Missing : CProfileCache::FileState::Unreadable;
-    status.failure = error == ENOENT ? std::string() : std::strerror(error);
-}
-
-// Whether the file from its start holds exactly bytes and nothing more, read piece by piece
-// so that a file found unchanged costs no buffer of its size.
+// Whether the file holds exactly bytes, read piece by piece so that a file found unchanged costs
+// no buffer of its size.
 bool HoldsExactly(int fd, const std::string& bytes)
 {
     char piece[1 << 16];
-    std::size_t compared = 0;
-    while (true) {
-        const ssize_t got = read(fd, piece, sizeof piece);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (got == 0)
-            return compared == bytes.size();
+    for (std::size_t compared = 0;;) {
+        const ssize_t got = ReadAt(fd, piece, sizeof piece, compared);
+        if (got <= 0)
+            return got == 0 && compared == bytes.size();
         const auto size = static_cast<std::size_t>(got);
         if (size > bytes.size() - compared || std::memcmp(piece, bytes.data() + compared, size) != 0)
             return false;
@@ -118,84 +108,63 @@ bool HoldsExactly(int fd, const std::string& bytes)
     }
 }
 
-// Reads the file into its record, parsing it only when its content differs from the record's;
-// nullptr, with the reason in status, when it cannot be read.
-Record* ReadFile(const std::string& path, CProfileCache::Status& status)
+// Reads the open file into record; the reason when it cannot. A file that still holds the record's
+// bytes keeps the record's document, which earlier readers may share: only a changed one is parsed.
+const char* ReadInto(int fd, Record& record)
 {
-    // O_NONBLOCK keeps a fifo put in the file's place from stalling the game.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        Fail(status, errno);
-        Records().erase(path);
-        return nullptr;
-    }
     struct stat identity {};
-    std::string bytes;
-    bool complete = true;
-    bool ok = fstat(fd, &identity) == 0;
-    int error = errno;
-    if (ok && !S_ISREG(identity.st_mode)) {
-        ok = false;
-        error = 0;
-    }
-    const auto found = Records().find(path);
-    if (ok && found != Records().end() && found->second.complete && found->second.document
-        && static_cast<off_t>(found->second.document->Bytes()->size()) == identity.st_size) {
-        if (HoldsExactly(fd, *found->second.document->Bytes())) {
-            close(fd);
-            found->second.identity = identity;
-            return &found->second;
-        }
-        ok = lseek(fd, 0, SEEK_SET) == 0;
-    }
-    if (ok && !ReadWhole(fd, identity, bytes, complete)) {
-        ok = false;
-        error = errno;
-    }
-    close(fd);
-    if (!ok) {
-        Fail(status, error);
-        if (error == 0)
-            status.failure = "The file is not a regular file";
-        Records().erase(path);
-        return nullptr;
-    }
-    Record& record = Records()[path];
-    record.ownWrite = false;
-    if (!record.document || *record.document->Bytes() != bytes) {
+    if (fstat(fd, &identity) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(identity.st_mode))
+        return "The file is not a regular file";
+    const bool unchanged = record.document && record.complete
+        && record.document->Bytes()->size() == static_cast<std::size_t>(identity.st_size)
+        && HoldsExactly(fd, *record.document->Bytes());
+    if (!unchanged) {
+        std::string bytes;
+        if (!ReadUpToTheLimit(fd, identity, bytes, record.complete))
+            return std::strerror(errno);
         // The old document goes first, so that two of them are never held at once.
         record.document.reset();
         record.document = std::make_shared<CProfileDocument>(std::move(bytes));
+        record.ownWrite = false;
     }
     record.identity = identity;
-    record.complete = complete;
-    return &record;
+    return nullptr;
 }
 
-// The record of the file as it is now, or nullptr with the reason in state. A file too recent
-// for its times to be trusted is compared by content, unless trustOwnWrite and the record holds
-// what this process wrote: the games and the word tool change the file only under its lock and
-// by a rename, which gives it another identity.
-Record* Current(const std::string& path, CProfileCache::Status& status, bool trustOwnWrite)
+// Reads the file at path into record: nullptr when it did, "" when the file is missing, and
+// otherwise the reason why it cannot be read.
+const char* ReadFile(const std::string& path, Record& record)
 {
+    // O_NONBLOCK keeps a fifo put in the file's place from stalling the game.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? "" : std::strerror(errno);
+    const char* problem = ReadInto(fd, record);
+    close(fd);
+    return problem;
+}
+
+// The record of the file as it is now, or nullptr when it is missing or cannot be read; failure as
+// CProfileCache::Load gives it. A file too recent for its times to be trusted is compared by
+// content, unless trustOwnWrite and the record holds what this process wrote: the games and the
+// word tool change the file only under its lock and by a rename, which gives it another identity.
+Record* Current(const std::string& path, std::string& failure, bool trustOwnWrite)
+{
+    Record& record = Records()[path];
     struct stat now {};
-    if (stat(path.c_str(), &now) != 0) {
-        Fail(status, errno);
-        Records().erase(path);
-        return nullptr;
+    const bool trusted = record.document && stat(path.c_str(), &now) == 0 && SameIdentity(record.identity, now)
+        && ((trustOwnWrite && record.ownWrite) || !TooRecentToTrust(now));
+    if (!trusted) {
+        if (const char* problem = ReadFile(path, record)) {
+            failure = problem;
+            Records().erase(path);
+            return nullptr;
+        }
     }
-    const auto found = Records().find(path);
-    Record* record = found != Records().end() && SameIdentity(found->second.identity, now)
-            && ((trustOwnWrite && found->second.ownWrite) || !TooRecentToTrust(now))
-        ? &found->second
-        : ReadFile(path, status);
-    if (record) {
-        status.state = CProfileCache::FileState::Present;
-        status.complete = record->complete;
-        if (!status.complete)
-            status.failure = CProfileCache::TooLargeReason();
-    }
-    return record;
+    failure = record.complete ? std::string() : CProfileCache::TooLargeReason();
+    return &record;
 }
 
 } // namespace
@@ -210,38 +179,30 @@ std::string CProfileCache::TooLargeReason()
     return "The file is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB";
 }
 
-CProfileCache::Shared CProfileCache::Load(const std::string& path, bool trustOwnWrite)
+std::shared_ptr<const CProfileDocument> CProfileCache::Load(const std::string& path, std::string& failure,
+                                                            bool trustOwnWrite)
 {
     static const std::shared_ptr<const CProfileDocument> empty = std::make_shared<const CProfileDocument>();
-    Shared shared;
-    const Record* record = Current(path, shared, trustOwnWrite);
-    shared.document = record ? record->document : empty;
-    return shared;
+    const Record* record = Current(path, failure, trustOwnWrite);
+    return record ? record->document : empty;
 }
 
-CProfileCache::Owned CProfileCache::Take(const std::string& path)
+std::shared_ptr<CProfileDocument> CProfileCache::Take(const std::string& path, std::string& failure)
 {
-    Owned owned;
-    Record* record = Current(path, owned, true);
-    if (!record) {
-        owned.document = std::make_shared<CProfileDocument>();
-        return owned;
-    }
+    Record* record = Current(path, failure, true);
+    if (!record)
+        return std::make_shared<CProfileDocument>();
+    std::shared_ptr<CProfileDocument> document = std::move(record->document);
+    Records().erase(path);
     // When nobody else reads the cached document it is handed over; otherwise the caller gets a
     // document of its own over the same bytes.
-    if (record->document.use_count() == 1)
-        owned.document = std::move(record->document);
-    else
-        owned.document = std::make_shared<CProfileDocument>(record->document->Bytes());
-    Records().erase(path);
-    return owned;
+    if (document.use_count() == 1)
+        return document;
+    return std::make_shared<CProfileDocument>(document->Bytes());
 }
 
 void CProfileCache::Remember(const std::string& path, const struct stat& identity,
                              std::shared_ptr<CProfileDocument> document)
 {
-    Records().erase(path);
-    // A file beyond the limit reads back only in part, as a fresh read would see it.
-    if (static_cast<std::size_t>(identity.st_size) <= MAX_FILE_BYTES)
-        Records()[path] = Record {identity, true, true, std::move(document)};
+    Records()[path] = Record {identity, true, true, std::move(document)};
 }

@@ -27,26 +27,15 @@ public:
     // Why a file past MAX_FILE_BYTES is read only in part, and is not written.
     static std::string TooLargeReason();
 
-    enum class FileState { Missing, Unreadable, Present };
-    // What a read found of the file.
-    struct Status {
-        FileState state = FileState::Missing;
-        bool complete = true; // false when the file is larger than MAX_FILE_BYTES
-        std::string failure;  // why the file could not be read whole; empty when it was, or is missing
-    };
-    struct Shared : Status {
-        std::shared_ptr<const CProfileDocument> document; // never null
-    };
-    struct Owned : Status {
-        std::shared_ptr<CProfileDocument> document; // never null, and nobody else holds it
-    };
-
-    // The file as it is now, to read; trustOwnWrite takes a file this process wrote as Take does.
-    static Shared Load(const std::string& path, bool trustOwnWrite = false);
-    // The file as it is now, as a document of the caller's own to edit.
-    static Owned Take(const std::string& path);
-    // Takes note of a document just written to the file (its Bytes() are the file's), which now
-    // has the given identity: later reads share it.
+    // The file as it is now, to read; empty when it is missing or cannot be read. failure says why
+    // it could not be read whole, and is empty when it was, or is missing. trustOwnWrite takes a
+    // file this process wrote as Take does.
+    static std::shared_ptr<const CProfileDocument> Load(const std::string& path, std::string& failure,
+                                                        bool trustOwnWrite = false);
+    // As Load, as a document of the caller's own to edit.
+    static std::shared_ptr<CProfileDocument> Take(const std::string& path, std::string& failure);
+    // Takes note of a document just written to the file (its Bytes() are the file's, within the
+    // limit), which now has the given identity: later reads share it.
     static void Remember(const std::string& path, const struct stat& identity,
                          std::shared_ptr<CProfileDocument> document);
 };

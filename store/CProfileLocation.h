@@ -8,13 +8,11 @@ class CProfileLocation {
 public:
     static constexpr const char* SETTINGS_FILE = "Lexigrid.ini";
     static constexpr const char* DICTIONARY_FILE = "Lexigrid.dct";
+    // Why a file without a path can be neither read nor written.
+    static constexpr const char* NO_FOLDER = "No folder is known for this file";
 
     // The full path of one of the two files; empty for any other name or when no home is known.
     static std::string PathOf(const char* fileName);
-    // The folder that holds the file of a path.
+    // The folder that holds the file of a path ("." for a bare name).
     static std::string FolderOf(const std::string& path);
-
-private:
-    static std::string BaseFolder(const char* variable, const char* fallbackBelowHome);
-    static std::string HomeFolder();
 };

@@ -3,8 +3,6 @@
 #include "CProfileCache.h"
 #include "CProfileLocation.h"
 
-#include <string>
-
 CProfileSnapshot::CProfileSnapshot(const char* fileName) : CProfileSnapshot(fileName, false) {}
 
 CProfileSnapshot CProfileSnapshot::BeforeWriting(const char* fileName)
@@ -15,12 +13,7 @@ CProfileSnapshot CProfileSnapshot::BeforeWriting(const char* fileName)
 CProfileSnapshot::CProfileSnapshot(const char* fileName, bool trustOwnWrite)
     : m_path(CProfileLocation::PathOf(fileName))
 {
-    if (m_path.empty()) {
-        m_document = std::make_shared<const CProfileDocument>();
-        m_readFailure = "No folder is known for this file";
-        return;
-    }
-    CProfileCache::Shared file = CProfileCache::Load(m_path, trustOwnWrite);
-    m_document = std::move(file.document);
-    m_readFailure = std::move(file.failure);
+    m_document = CProfileCache::Load(m_path, m_readFailure, trustOwnWrite);
+    if (m_path.empty())
+        m_readFailure = CProfileLocation::NO_FOLDER;
 }

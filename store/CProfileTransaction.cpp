@@ -1,12 +1,9 @@
 #include "CProfileTransaction.h"
 
 #include "CAtomicFileWriter.h"
-#include "CFileLock.h"
 #include "CProfileCache.h"
 #include "CProfileLocation.h"
 #include "CWriteTarget.h"
-
-#include <cstring>
 
 #include <utility>
 
@@ -14,49 +11,32 @@ CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfile
 {
     if (m_path.empty()) {
         m_document = std::make_shared<CProfileDocument>();
-        m_outcome = CWriteStatus {false, fileName ? fileName : "", "No folder is known for this file"};
+        m_outcome = CWriteStatus {false, fileName ? fileName : "", CProfileLocation::NO_FOLDER};
         return;
     }
-    m_outcome = Prepare();
-    CProfileCache::Owned file = CProfileCache::Take(m_path);
-    m_document = std::move(file.document);
+    // The file is read under the lock, so that no other program's write falls between the read and ours.
+    m_target = std::make_unique<CWriteTarget>(m_path);
+    std::string readFailure;
+    m_document = CProfileCache::Take(m_path, readFailure);
+    m_outcome = m_target->Status();
     // Rewriting a file that could not be read, or was read only in part, would lose what was not read.
-    if (m_outcome && file.state == CProfileCache::FileState::Unreadable)
-        m_outcome = Refusal("The file could not be read");
-    if (m_outcome && !file.complete)
-        m_outcome = Refusal(file.failure);
-    m_writable = static_cast<bool>(m_outcome);
+    if (!readFailure.empty())
+        Refuse(readFailure);
+    m_writable = m_outcome.ok;
 }
 
 CProfileTransaction::~CProfileTransaction() = default;
 
-CWriteStatus CProfileTransaction::Prepare()
+void CProfileTransaction::Refuse(const std::string& reason)
 {
-    CWriteStatus ready = CWriteTarget::MakeFolder(CProfileLocation::FolderOf(m_path));
-    if (!ready)
-        return CWriteStatus {false, m_path, ready.reason};
-    ready = CWriteTarget::Resolve(m_path, m_target);
-    if (!ready)
-        return ready;
-    m_lock = std::make_unique<CFileLock>(CProfileLocation::FolderOf(m_target));
-    if (!m_lock->IsHeld())
-        return Refusal(std::strerror(m_lock->Error()));
-    return CWriteStatus();
-}
-
-CWriteStatus CProfileTransaction::Refusal(const std::string& reason) const
-{
-    return CWriteStatus {false, m_path, reason};
+    if (m_outcome)
+        m_outcome = CWriteStatus {false, m_path, reason};
 }
 
 void CProfileTransaction::WriteString(const char* section, const char* key, const char* value)
 {
-    if (!key) {
-        if (m_writable)
-            RefuseName();
-        return;
-    }
-    WriteStrings(section, {CProfileDocument::KeyValue {key, value ? value : ""}});
+    // A missing key is refused as a missing section is.
+    WriteStrings(key ? section : nullptr, {CProfileDocument::KeyValue {key ? key : "", value ? value : ""}});
 }
 
 void CProfileTransaction::WriteStrings(const char* section, const std::vector<CProfileDocument::KeyValue>& writes)
@@ -67,13 +47,7 @@ void CProfileTransaction::WriteStrings(const char* section, const std::vector<CP
                                                      : CProfileDocument::EditCount {0, writes.size()};
     m_changed = m_changed || done.changed > 0;
     if (done.refused > 0)
-        RefuseName();
-}
-
-void CProfileTransaction::RefuseName()
-{
-    if (m_outcome)
-        m_outcome = Refusal("A section or key of that name cannot be stored");
+        Refuse("A section or key of that name cannot be stored");
 }
 
 CWriteStatus CProfileTransaction::Commit()
@@ -86,11 +60,13 @@ CWriteStatus CProfileTransaction::Commit()
     // The document is left as written, whether or not the write succeeds: nobody reads it unless it does.
     const std::string& text = m_document->TakeText();
     // A file its reader would stop short of is never written.
-    if (text.size() > CProfileCache::MAX_FILE_BYTES)
-        return m_outcome ? Refusal("The file would be larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB") : m_outcome;
-    CAtomicFileWriter::RemoveLeftovers(m_target);
+    if (text.size() > CProfileCache::MAX_FILE_BYTES) {
+        Refuse("The file would be larger than " + std::to_string(CProfileCache::MAX_FILE_BYTES >> 20) + " MiB");
+        return m_outcome;
+    }
+    CAtomicFileWriter::RemoveLeftovers(m_target->File());
     struct stat written {};
-    const CWriteStatus replaced = CAtomicFileWriter::Replace(m_target, text, &written);
+    const CWriteStatus replaced = CAtomicFileWriter::Replace(m_target->File(), text, &written);
     if (!replaced)
         return replaced;
     CProfileCache::Remember(m_path, written, m_document);

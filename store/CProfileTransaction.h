@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class CFileLock;
+class CWriteTarget;
 
 // Its reads (CProfileReader) see the writes made so far in the transaction.
 class CProfileTransaction final : public CProfileReader {
@@ -34,13 +34,10 @@ public:
 
 private:
     const CProfileDocument& Document() const override { return *m_document; }
-    CWriteStatus Prepare();
-    void RefuseName();
-    CWriteStatus Refusal(const std::string& reason) const;
+    void Refuse(const std::string& reason);
 
-    std::string m_path;   // where the file is looked for
-    std::string m_target; // where it is written: m_path, or the file behind the links there
-    std::unique_ptr<CFileLock> m_lock;
+    std::string m_path; // where the file is looked for
+    std::unique_ptr<CWriteTarget> m_target;
     std::shared_ptr<CProfileDocument> m_document;
     // What Commit says when its write succeeds: stored, or the first reason why some write cannot
     // reach the file (a name refused, a file that may not be written).

@@ -3,107 +3,105 @@
 #include "CProfileLocation.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
 // As many links as the kernel follows in one path.
 constexpr int kMaxLinks = 40;
-
-CWriteStatus Refused(const std::string& path, const std::string& reason)
-{
-    return CWriteStatus {false, path, reason};
-}
+constexpr const char* kOtherUsersFolder = "The folder belongs to another user";
 
 CWriteStatus SystemError(const std::string& path, int error)
 {
-    return Refused(path, std::strerror(error));
+    return CWriteStatus {false, path, std::strerror(error)};
 }
 
-std::string LinkTarget(const std::string& link, std::size_t size)
+// Makes the folder and those above it that are missing, private to the user as XDG asks; owner
+// becomes the folder's. The reason when it cannot; empty when the folder is there.
+std::string MakeFolder(const std::string& folder, uid_t& owner)
 {
-    std::vector<char> buffer(size + 2);
-    const ssize_t length = readlink(link.c_str(), buffer.data(), buffer.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= buffer.size())
-        return std::string();
-    std::string target(buffer.data(), static_cast<std::size_t>(length));
-    if (target[0] != '/')
-        target = CProfileLocation::FolderOf(link) + "/" + target;
-    return target;
+    struct stat info {};
+    if (stat(folder.c_str(), &info) == 0) {
+        owner = info.st_uid;
+        return S_ISDIR(info.st_mode) ? std::string() : std::strerror(ENOTDIR);
+    }
+    const int error = errno;
+    const std::string parent = CProfileLocation::FolderOf(folder);
+    if (error != ENOENT || parent == folder)
+        return std::strerror(error);
+    const std::string above = MakeFolder(parent, owner);
+    if (!above.empty())
+        return above;
+    // A folder made inside another user's folder would belong to us and shut that user out.
+    if (owner != geteuid() && owner != 0)
+        return kOtherUsersFolder;
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::strerror(errno);
+    owner = geteuid();
+    return std::string();
 }
 
 } // namespace
 
-CWriteStatus CWriteTarget::CheckFolder(const std::string& folder)
+CWriteTarget::CWriteTarget(const std::string& path)
 {
-    struct stat info {};
-    if (stat(folder.c_str(), &info) != 0)
-        return SystemError(folder, errno);
-    if (!S_ISDIR(info.st_mode))
-        return SystemError(folder, ENOTDIR);
-    if (info.st_uid != geteuid())
-        return Refused(folder, "The folder belongs to another user");
-    return CWriteStatus();
+    uid_t owner = 0;
+    const std::string unmade = MakeFolder(CProfileLocation::FolderOf(path), owner);
+    m_status = unmade.empty() ? FollowLinks(path) : CWriteStatus {false, path, unmade};
+    if (m_status)
+        m_status = LockFolder();
 }
 
-CWriteStatus CWriteTarget::Resolve(const std::string& path, std::string& target)
+CWriteTarget::~CWriteTarget()
 {
-    const uid_t user = geteuid();
-    std::string current = path;
+    if (m_folder >= 0)
+        close(m_folder);
+}
+
+// Whether the file is a regular one is left to its read, which refuses any other.
+CWriteStatus CWriteTarget::FollowLinks(const std::string& path)
+{
+    m_file = path;
     for (int links = 0;; ++links) {
         struct stat info {};
-        if (lstat(current.c_str(), &info) != 0) {
-            if (errno != ENOENT)
-                return SystemError(current, errno);
-            break;
-        }
-        if (!S_ISLNK(info.st_mode)) {
-            if (!S_ISREG(info.st_mode))
-                return Refused(current, "Not a regular file");
-            if (info.st_uid != user)
-                return Refused(current, "The file belongs to another user");
-            break;
-        }
-        if (info.st_uid != user)
-            return Refused(current, "The file is a link that belongs to another user");
+        if (lstat(m_file.c_str(), &info) != 0)
+            return errno == ENOENT ? CWriteStatus() : SystemError(m_file, errno);
+        const bool isLink = S_ISLNK(info.st_mode);
+        if (info.st_uid != geteuid())
+            return CWriteStatus {false, m_file, isLink ? "The file is a link that belongs to another user"
+                                                       : "The file belongs to another user"};
+        if (!isLink)
+            return CWriteStatus();
         if (links == kMaxLinks)
             return SystemError(path, ELOOP);
-        const std::string next = LinkTarget(current, static_cast<std::size_t>(info.st_size));
-        if (next.empty())
-            return SystemError(current, errno ? errno : EINVAL);
-        current = next;
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(m_file, error);
+        if (error)
+            return CWriteStatus {false, m_file, error.message()};
+        m_file = next.is_absolute() ? next.string() : CProfileLocation::FolderOf(m_file) + "/" + next.string();
     }
-    const CWriteStatus folder = CheckFolder(CProfileLocation::FolderOf(current));
-    if (!folder)
-        return folder;
-    target = current;
-    return CWriteStatus();
 }
 
-CWriteStatus CWriteTarget::MakeFolder(const std::string& folder)
+// The folder carries the lock (flock works on a folder on Linux): a lock on the file would vanish
+// with each rename, and a lock file would stay behind.
+CWriteStatus CWriteTarget::LockFolder()
 {
+    const std::string folder = CProfileLocation::FolderOf(m_file);
+    m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat info {};
-    if (stat(folder.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? CWriteStatus() : SystemError(folder, ENOTDIR);
-    if (errno != ENOENT)
+    if (m_folder < 0 || fstat(m_folder, &info) != 0)
         return SystemError(folder, errno);
-    const std::string parent = CProfileLocation::FolderOf(folder);
-    if (folder.empty() || folder == "/" || parent == folder)
-        return SystemError(folder, ENOENT);
-    const CWriteStatus above = MakeFolder(parent);
-    if (!above)
-        return above;
-    // A folder made inside another user's folder would belong to us and shut that user out.
-    struct stat parentInfo {};
-    if (stat(parent.c_str(), &parentInfo) != 0)
-        return SystemError(parent, errno);
-    if (parentInfo.st_uid != geteuid() && parentInfo.st_uid != 0)
-        return Refused(parent, "The folder belongs to another user");
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return SystemError(folder, errno);
-    return CWriteStatus();
+    if (info.st_uid != geteuid())
+        return CWriteStatus {false, folder, kOtherUsersFolder};
+    int locked = 0;
+    do
+        locked = flock(m_folder, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0 ? CWriteStatus() : SystemError(folder, errno);
 }

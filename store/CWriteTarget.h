@@ -1,7 +1,8 @@
-// Where a write to a profile file may land: the file itself, or the file behind symbolic links,
-// only when every link and the file belong to the effective user (the rule of the kernel's
-// protected_symlinks) and the file is a regular one in a folder of that user. Anything else is
-// refused, so that a program run by root with another user's home never writes for that user.
+// The file that a write to a profile file replaces, with its folder locked for the write. It is the
+// path itself, or the file behind symbolic links only when every link and the file belong to the
+// effective user (the rule of the kernel's protected_symlinks), in a folder of that user; anything
+// else is refused, so that a program run by root with another user's home never writes for that
+// user. The lock lets two programs writing the same file take turns instead of losing each other's changes.
 #pragma once
 
 #include "CWriteStatus.h"
@@ -10,12 +11,23 @@
 
 class CWriteTarget {
 public:
-    // Fills target with the path to replace, or says which file is refused and why.
-    static CWriteStatus Resolve(const std::string& path, std::string& target);
-    // Makes the folder and its parents, private to the user, as XDG asks, each only inside a
-    // folder of the effective user or of root; a refusal names the folder.
-    static CWriteStatus MakeFolder(const std::string& folder);
+    // Makes the path's folder as needed, finds the file to replace and waits for the lock, which
+    // is held for the life of the object.
+    explicit CWriteTarget(const std::string& path);
+    ~CWriteTarget();
+    CWriteTarget(const CWriteTarget&) = delete;
+    CWriteTarget& operator=(const CWriteTarget&) = delete;
+
+    // Stored when the file may be written, the lock held; otherwise what is refused and why.
+    const CWriteStatus& Status() const { return m_status; }
+    // The file to replace: the path, or the file behind the links there.
+    const std::string& File() const { return m_file; }
 
 private:
-    static CWriteStatus CheckFolder(const std::string& folder);
+    CWriteStatus FollowLinks(const std::string& path);
+    CWriteStatus LockFolder();
+
+    std::string m_file;
+    int m_folder = -1; // the file's folder, which carries the lock
+    CWriteStatus m_status;
 };
