@@ -12,11 +12,7 @@ namespace {
 constexpr const char* kHighSection = "High";
 constexpr const char* kDefaultScore = "-100";
 constexpr const char* kDefaultName = "Idiot";
-constexpr int kBufferSize = 10;
-// A name's key is read with room for eight characters of UTF-8; what it keeps of them is what
-// the read of 9 bytes keeps of a Latin-1 name.
-constexpr int kNameBufferSize = 8 * 4 + 1;
-constexpr int kNameWidth = 8;
+constexpr int kScoreBufferSize = 10;
 constexpr int kRows = 3;
 
 const char* const kScoreKeys[kRows] = {"1", "2", "3"};
@@ -25,12 +21,11 @@ const char* const kNameKeys[kRows] = {"1n", "2n", "3n"};
 void ReadRows(const CProfileReader& profile, HIGHSCOREENTRY (&rows)[kRows])
 {
     for (int row = 0; row < kRows; ++row) {
-        rows[row].strScore = profile.GetString(kHighSection, kScoreKeys[row], kDefaultScore, kBufferSize);
+        rows[row].strScore = profile.GetString(kHighSection, kScoreKeys[row], kDefaultScore, kScoreBufferSize);
         rows[row].fScore = ParseScore(rows[row].strScore);
     }
     for (int row = 0; row < kRows; ++row)
-        rows[row].strName =
-            NameAsRead(profile.GetString(kHighSection, kNameKeys[row], kDefaultName, kNameBufferSize), kBufferSize - 1);
+        rows[row].strName = NameAsRead(profile.GetString(kHighSection, kNameKeys[row], kDefaultName, NAME_BUFFER_SIZE));
 }
 
 void WriteRows(CProfileTransaction& file, const HIGHSCOREENTRY (&rows)[kRows])
@@ -50,14 +45,6 @@ bool Beats(float score, const HIGHSCOREENTRY& row)
 HIGHSCOREENTRY Row(const CString& name, float score)
 {
     return HIGHSCOREENTRY {name, FormatScore(score), score};
-}
-
-// Counted in characters, whatever their bytes.
-CString PaddedName(const CString& name)
-{
-    const CString text = NameText(name);
-    const int length = NameLength(text);
-    return StoredName(length >= kNameWidth ? text : text + CString(' ', kNameWidth - length));
 }
 
 // Afterwards entries are the rows as the file holds them: the rows written, as far as a read
@@ -98,7 +85,7 @@ CWriteStatus CHighScoreTable::Insert(const CString& name, float score)
     // The rows below move down one, keeping their names and having their scores written anew.
     for (int row = kRows - 1; row > rank; --row)
         rows[row] = Row(m_entries[row - 1].strName, m_entries[row - 1].fScore);
-    rows[rank] = Row(PaddedName(name), score);
+    rows[rank] = Row(StoredName(name), score);
     return Rewrite(file, rows, m_entries);
 }
 

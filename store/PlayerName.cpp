@@ -6,6 +6,9 @@
 
 namespace {
 
+constexpr int kWidth = 8;
+constexpr int kCharactersRead = 9;
+
 bool ReadsAsUtf8(std::string_view bytes)
 {
     return HasByteAbove127(bytes) && IsUtf8(bytes);
@@ -18,23 +21,27 @@ CString NameText(const CString& bytes)
     return ReadsAsUtf8(bytes.str()) ? bytes : CString(Latin1ToUtf8(bytes.str()));
 }
 
-CString StoredName(const CString& text)
+int NameLength(const CString& text)
 {
+    return Utf8Length(text.str());
+}
+
+CString StoredName(const CString& typed)
+{
+    CString text = NameText(typed);
+    const int length = NameLength(text);
+    if (length < kWidth)
+        text += CString(' ', kWidth - length);
     std::string latin1;
     if (Utf8ToLatin1(text.str(), latin1) && !ReadsAsUtf8(latin1))
         return CString(latin1);
     return text;
 }
 
-int NameLength(const CString& text)
-{
-    return Utf8Length(text.str());
-}
-
-CString NameAsRead(const CString& value, int characters)
+CString NameAsRead(const CString& value)
 {
     const std::string_view whole = WithoutCutSequence(value.str());
     if (ReadsAsUtf8(whole))
-        return CString(Utf8Prefix(whole, characters));
-    return value.Left(characters);
+        return CString(Utf8Prefix(whole, kCharactersRead));
+    return value.Left(kCharactersRead);
 }
