@@ -29,10 +29,12 @@ public:
 
     // The file as it is now, to read; empty when it is missing or cannot be read. failure says why
     // it could not be read whole, and is empty when it was, or is missing. trustOwnWrite takes a
-    // file this process wrote as Take does.
+    // file that this process wrote last, and that still has the identity it wrote, as it is
+    // without comparing it even while its times are recent.
     static std::shared_ptr<const CProfileDocument> Load(const std::string& path, std::string& failure,
                                                         bool trustOwnWrite = false);
-    // As Load, as a document of the caller's own to edit.
+    // As Load with trustOwnWrite, as a document of the caller's own to edit; the cache then holds
+    // nothing of the file until Remember.
     static std::shared_ptr<CProfileDocument> Take(const std::string& path, std::string& failure);
     // Takes note of a document just written to the file (its Bytes() are the file's, within the
     // limit), which now has the given identity: later reads share it.
