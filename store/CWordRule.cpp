@@ -1,13 +1,13 @@
 #include "CWordRule.h"
 
-#include <algorithm>
-#include <cstdint>
-
 CWordRule::Verdict CWordRule::Judge(std::string_view word)
 {
-    const auto isCapital = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
-    Verdict verdict {Fault::None, std::all_of(word.begin(), word.end(), CString::IsLetter),
-                     std::any_of(word.begin(), word.end(), isCapital)};
+    Verdict verdict {Fault::None, true, false};
+    for (const char ch : word) {
+        const bool capital = ch >= 'A' && ch <= 'Z';
+        verdict.lettersOnly &= capital || (ch >= 'a' && ch <= 'z');
+        verdict.capital |= capital;
+    }
     if (word.size() < static_cast<std::size_t>(MIN_LENGTH))
         verdict.fault = Fault::TooShort;
     else if (!verdict.lettersOnly)
@@ -33,36 +33,35 @@ std::string CWordRule::Explain(Fault fault)
     return std::string();
 }
 
-// One bit for every byte value met, capitals and small letters alike.
 bool CWordRule::HasRepeatedLetter(std::string_view word)
 {
-    std::uint64_t met[4] = {};
-    for (const char ch : word) {
-        const auto byte = static_cast<unsigned char>(CString::ToLower(ch));
-        const std::uint64_t bit = std::uint64_t(1) << (byte % 64);
-        if (met[byte / 64] & bit)
-            return true;
-        met[byte / 64] |= bit;
+    for (std::size_t at = 1; at < word.size(); ++at) {
+        for (std::size_t before = 0; before < at; ++before) {
+            if (CString::ToLower(word[before]) == CString::ToLower(word[at]))
+                return true;
+        }
     }
     return false;
 }
 
-CString CWordRule::GroupKeyOf(const CString& word)
+CString CWordRule::GroupKeyOf(std::string_view word)
 {
-    const CString key = CString("WORD") + CString(std::to_string(word.GetLength()))
-        + (HasRepeatedLetter(word.str()) ? '1' : '0');
-    return word.GetLength() == MIN_LENGTH ? key.Left(5) : key;
+    std::string key = "WORD";
+    key += std::to_string(word.size());
+    if (word.size() != static_cast<std::size_t>(MIN_LENGTH))
+        key += HasRepeatedLetter(word) ? '1' : '0';
+    return CString(key);
 }
 
 // Group 0 holds the words of three letters; then each longer length has two groups, the words
 // without a repeated letter first.
-int CWordRule::GroupOf(std::size_t length, bool repeatsALetter)
+int CWordRule::GroupOf(std::string_view word)
 {
-    if (length < static_cast<std::size_t>(MIN_LENGTH) || length > static_cast<std::size_t>(MAX_LENGTH))
+    if (word.size() < static_cast<std::size_t>(MIN_LENGTH) || word.size() > static_cast<std::size_t>(MAX_LENGTH))
         return -1;
-    if (length == static_cast<std::size_t>(MIN_LENGTH))
+    if (word.size() == static_cast<std::size_t>(MIN_LENGTH))
         return 0;
-    return 1 + static_cast<int>(length - MIN_LENGTH - 1) * 2 + (repeatsALetter ? 1 : 0);
+    return static_cast<int>(word.size() - MIN_LENGTH) * 2 - 1 + (HasRepeatedLetter(word) ? 1 : 0);
 }
 
 std::string CWordRule::DescribeGroup(int group)

@@ -35,10 +35,9 @@ public:
     static bool HasRepeatedLetter(std::string_view word);
     // The group key of a text in capitals, as the dictionary's writers spell it ("WORD3",
     // "WORD40".."WORD71"; other lengths as the same pattern makes them).
-    static CString GroupKeyOf(const CString& word);
+    static CString GroupKeyOf(std::string_view word);
     // The index 0..8 of the group a word of letters is filed in; -1 for a length no group takes.
-    static int GroupOf(std::size_t length, bool repeatsALetter);
-    static int GroupOf(std::string_view word) { return GroupOf(word.size(), HasRepeatedLetter(word)); }
+    static int GroupOf(std::string_view word);
     // What the words of group 0..8 are, as a player reads it ("4 letters, no letter twice").
     static std::string DescribeGroup(int group);
 };
