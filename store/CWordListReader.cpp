@@ -1,6 +1,5 @@
 #include "CWordListReader.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,6 +14,11 @@ constexpr std::size_t kBlockSize = 1 << 16;
 bool IsStandardInput(const std::string& name)
 {
     return name == "-";
+}
+
+void HandOn(std::string_view line, const CWordListReader::LineHandler& onLine)
+{
+    onLine(line.substr(0, CWordListReader::MAX_LINE), line.size() > CWordListReader::MAX_LINE);
 }
 
 } // namespace
@@ -34,12 +38,6 @@ std::uint64_t CWordListReader::Size() const
     return result == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
-bool CWordListReader::Fail(const std::string& reason)
-{
-    m_error = reason;
-    return false;
-}
-
 bool CWordListReader::Read(const LineHandler& onLine, const ProgressHandler& onProgress)
 {
     m_error.clear();
@@ -53,59 +51,50 @@ bool CWordListReader::Read(const LineHandler& onLine, const ProgressHandler& onP
     return read;
 }
 
+bool CWordListReader::Fail(const std::string& reason)
+{
+    m_error = reason;
+    return false;
+}
+
+// Each block is read after the start of a line that the block before left open; a line that
+// grows past MAX_LINE is handed on cut at once, and the rest of it is passed over.
 bool CWordListReader::ReadFrom(int fd, const LineHandler& onLine, const ProgressHandler& onProgress)
 {
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
-        return Fail(std::strerror(EISDIR));
-    std::vector<char> block(kBlockSize);
-    std::string line;
-    bool cut = false;
+    std::vector<char> buffer(MAX_LINE + kBlockSize);
+    std::size_t carried = 0;
+    bool passingOver = false;
     std::uint64_t done = 0;
-    const auto handOn = [&] {
-        onLine(line, cut);
-        line.clear();
-        cut = false;
-    };
     while (true) {
-        const ssize_t got = read(fd, block.data(), block.size());
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t got = read(fd, buffer.data() + carried, kBlockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
             return Fail(std::strerror(errno));
-        }
         if (got == 0)
             break;
-        const char* const end = block.data() + got;
         // A NUL byte never stands in a text file; what holds one is a program, an image or an archive.
-        if (std::memchr(block.data(), '\0', static_cast<std::size_t>(got)))
+        if (std::memchr(buffer.data() + carried, '\0', static_cast<std::size_t>(got)))
             return Fail("binary file, not a word list");
-        for (const char* at = block.data(); at < end;) {
-            const char* const newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-            const char* const stop = newline ? newline : end;
-            // A line that starts and ends within the block goes on as it stands there, uncopied.
-            if (newline && line.empty() && !cut) {
-                const std::size_t length = static_cast<std::size_t>(newline - at);
-                onLine(std::string_view(at, std::min(length, MAX_LINE)), length > MAX_LINE);
-                at = newline + 1;
-                continue;
-            }
-            const std::size_t room = MAX_LINE + 1 - std::min(line.size(), MAX_LINE + 1);
-            const std::size_t take = std::min(room, static_cast<std::size_t>(stop - at));
-            line.append(at, take);
-            if (line.size() > MAX_LINE) {
-                line.resize(MAX_LINE);
-                cut = true;
-            }
-            if (newline)
-                handOn();
-            at = newline ? newline + 1 : end;
+        const char* at = buffer.data();
+        const char* const end = at + carried + got;
+        while (const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+            if (!passingOver)
+                HandOn(std::string_view(at, static_cast<std::size_t>(newline - at)), onLine);
+            passingOver = false;
+            at = newline + 1;
         }
+        if (!passingOver && static_cast<std::size_t>(end - at) > MAX_LINE) {
+            HandOn(std::string_view(at, static_cast<std::size_t>(end - at)), onLine);
+            passingOver = true;
+        }
+        carried = passingOver ? 0 : static_cast<std::size_t>(end - at);
+        std::memmove(buffer.data(), at, carried);
         done += static_cast<std::uint64_t>(got);
         if (onProgress && !onProgress(done))
             return true;
     }
-    if (!line.empty() || cut)
-        handOn();
+    if (carried > 0)
+        HandOn(std::string_view(buffer.data(), carried), onLine);
     return true;
 }

@@ -1,5 +1,5 @@
 // Streams the lines of one word list (a file, or standard input for "-") in blocks, so that a
-// list of any size costs memory only for the line being read.
+// list of any size costs memory only for the block being read.
 #pragma once
 
 #include <cstdint>
