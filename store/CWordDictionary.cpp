@@ -6,8 +6,10 @@
 #include "CProfileTransaction.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -137,75 +139,119 @@ CWriteStatus GroupIsFull(std::string_view word)
                          "The word group of \"" + std::string(word) + "\" is full"};
 }
 
-// Texts to write under slot keys of section "Word", gathered for one WriteStrings.
+// Texts written under slot keys of section "Word", handed to the file a run at a time, so that
+// a batch of any size makes its keys in the same few pages.
 class SlotWrites {
 public:
-    explicit SlotWrites(std::size_t expected)
+    explicit SlotWrites(CProfileTransaction& file) : m_file(file)
     {
-        m_keys.reserve(expected);
-        m_texts.reserve(expected);
+        m_keys.reserve(kRun);
+        m_writes.reserve(kRun);
     }
 
     void Add(const CString& groupKey, int slot, std::string_view text)
     {
-        m_keys.push_back(groupKey.str() + std::to_string(slot));
-        m_texts.push_back(text);
+        if (m_keys.size() == kRun)
+            Flush();
+        std::string& key = m_keys.emplace_back(groupKey.str());
+        key += std::to_string(slot);
+        m_writes.push_back(CProfileDocument::KeyValue {key, text});
     }
 
-    void WriteTo(CProfileTransaction& file) const
+    // Hands on the writes not handed on yet.
+    void Flush()
     {
-        std::vector<CProfileDocument::KeyValue> writes;
-        writes.reserve(m_keys.size());
-        for (std::size_t at = 0; at < m_keys.size(); ++at)
-            writes.push_back(CProfileDocument::KeyValue {m_keys[at], m_texts[at]});
-        file.WriteStrings(kWordSection, writes);
+        m_file.WriteStrings(kWordSection, m_writes);
+        m_keys.clear();
+        m_writes.clear();
     }
 
 private:
-    std::vector<std::string> m_keys;
-    std::vector<std::string_view> m_texts;
+    static constexpr std::size_t kRun = 4096;
+
+    CProfileTransaction& m_file;
+    std::vector<std::string> m_keys; // never grown past kRun, so that the writes' keys stay put
+    std::vector<CProfileDocument::KeyValue> m_writes;
 };
 
 // A batch of words as it is filed: the groups it goes to, in the order they are first met, and
-// which of its words are new to their group.
+// the fate of each word. Its words are found by their text in a table of their places, four
+// bytes a slot, as an import's batch may be a million words.
 class Batch {
 public:
+    using Fate = CWordDictionary::Fate;
+
     Batch(const CProfileReader& profile, std::size_t count, const CWordDictionary::TextAt& textAt)
-        : m_textAt(textAt), m_groupOf(count), m_new(count, true)
+        : m_textAt(textAt), m_groupOf(count), m_fates(count, Fate::Filed), m_places(PlacesFor(count), kNone)
     {
-        for (std::size_t at = 0; at < count; ++at)
-            m_groupOf[at] = GroupIndex(profile, CWordDictionary::GroupKeyOf(CString(textAt(at))));
-        PassOverRepeats();
+        m_ruled.fill(kNone);
+        for (std::size_t at = 0; at < count; ++at) {
+            const std::string_view text = textAt(at);
+            m_groupOf[at] = GroupIndex(profile, text);
+            std::uint32_t& first = PlaceOf(text);
+            if (first == kNone)
+                first = static_cast<std::uint32_t>(at);
+            else
+                m_fates[at] = Fate::Repeated;
+        }
         PassOverStored(profile);
     }
 
-    GroupState& Group(std::uint32_t index) { return m_groups[index]; }
-    std::uint32_t GroupOf(std::size_t at) const { return m_groupOf[at]; }
-    bool IsNew(std::size_t at) const { return m_new[at]; }
-
-private:
-    std::uint32_t GroupIndex(const CProfileReader& profile, const CString& groupKey)
+    // Gives every new word, in order, the slot after its group's last, and calls file(group, at)
+    // with its group so numbered; a word whose group is full is refused.
+    template <typename File>
+    void Number(File file)
     {
-        for (std::size_t index = 0; index < m_groups.size(); ++index) {
-            if (m_groups[index].key == groupKey)
-                return static_cast<std::uint32_t>(index);
+        for (std::size_t at = 0; at < m_fates.size(); ++at) {
+            GroupState& group = m_groups[m_groupOf[at]];
+            if (m_fates[at] == Fate::Filed && group.lastSlot == INT_MAX)
+                m_fates[at] = Fate::GroupFull;
+            if (m_fates[at] != Fate::Filed)
+                continue;
+            ++group.lastSlot;
+            file(group, at);
         }
-        m_groups.push_back(GroupState {groupKey, std::max(CountOf(profile, groupKey), 0)});
-        return static_cast<std::uint32_t>(m_groups.size() - 1);
     }
 
-    // The words in the order of their texts, the earlier of equal texts first: a sorted list
-    // rather than a set, since an import's batch may be a million words.
-    void PassOverRepeats()
+    const std::vector<Fate>& Fates() const { return m_fates; }
+
+private:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    // The nine groups of the rule are found without making their key.
+    std::uint32_t GroupIndex(const CProfileReader& profile, std::string_view text)
     {
-        m_byText.resize(m_new.size());
-        std::iota(m_byText.begin(), m_byText.end(), 0u);
-        std::stable_sort(m_byText.begin(), m_byText.end(),
-                         [this](std::uint32_t a, std::uint32_t b) { return m_textAt(a) < m_textAt(b); });
-        for (std::size_t at = 1; at < m_byText.size(); ++at) {
-            if (m_textAt(m_byText[at]) == m_textAt(m_byText[at - 1]))
-                m_new[m_byText[at]] = false;
-        }
+        const int ruled = CWordRule::GroupOf(text);
+        if (ruled >= 0 && m_ruled[ruled] != kNone)
+            return m_ruled[ruled];
+        const CString groupKey = CWordRule::GroupKeyOf(text);
+        std::uint32_t index = 0;
+        while (index < m_groups.size() && m_groups[index].key != groupKey)
+            ++index;
+        if (index == m_groups.size())
+            m_groups.push_back(GroupState {groupKey, std::max(CountOf(profile, groupKey), 0)});
+        if (ruled >= 0)
+            m_ruled[ruled] = index;
+        return index;
+    }
+
+    // A power of two half as large again as count or more: a hash's slot is its low bits.
+    static std::size_t PlacesFor(std::size_t count)
+    {
+        std::size_t places = 2;
+        while (places < count + count / 2)
+            places *= 2;
+        return places;
+    }
+
+    // The place of the first word of the batch with this text, or the free slot for it.
+    std::uint32_t& PlaceOf(std::string_view text)
+    {
+        const std::size_t mask = m_places.size() - 1;
+        std::size_t at = std::hash<std::string_view> {}(text) & mask;
+        while (m_places[at] != kNone && m_textAt(m_places[at]) != text)
+            at = (at + 1) & mask;
+        return m_places[at];
     }
 
     // One walk over the stored words for all groups. A text kept above the count counts as
@@ -215,27 +261,22 @@ private:
         profile.ForEachKey(kWordSection, [this](std::string_view key, std::string_view value) {
             for (std::uint32_t index = 0; index < m_groups.size(); ++index) {
                 const int slot = SlotIn(key, m_groups[index].key.str());
-                if (slot != 0 && !value.empty()) {
-                    m_groups[index].lastSlot = std::max(m_groups[index].lastSlot, slot);
-                    PassOver(index, AsRead(value));
-                }
+                if (slot == 0 || value.empty())
+                    continue;
+                m_groups[index].lastSlot = std::max(m_groups[index].lastSlot, slot);
+                const std::uint32_t first = PlaceOf(AsRead(value));
+                if (first != kNone && m_groupOf[first] == index)
+                    m_fates[first] = Fate::Stored;
             }
         });
     }
 
-    void PassOver(std::uint32_t group, std::string_view stored)
-    {
-        const auto first = std::lower_bound(m_byText.begin(), m_byText.end(), stored,
-                                            [this](std::uint32_t at, std::string_view text) { return m_textAt(at) < text; });
-        if (first != m_byText.end() && m_textAt(*first) == stored && m_groupOf[*first] == group)
-            m_new[*first] = false;
-    }
-
     const CWordDictionary::TextAt& m_textAt;
     std::vector<GroupState> m_groups;
+    std::array<std::uint32_t, CWordRule::GROUP_COUNT> m_ruled;
     std::vector<std::uint32_t> m_groupOf;
-    std::vector<std::uint32_t> m_byText;
-    std::vector<bool> m_new;
+    std::vector<Fate> m_fates;
+    std::vector<std::uint32_t> m_places;
 };
 
 } // namespace
@@ -276,43 +317,47 @@ CWriteStatus CWordDictionary::AddWord(const CString& word)
 
 CWriteStatus CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<bool>* filed)
 {
-    return AddDistinctWords(words.size(), [&words](std::size_t at) { return std::string_view(words[at].str()); },
-                            filed);
+    std::vector<Fate> fates;
+    const CWriteStatus written =
+        AddBatch(words.size(), [&words](std::size_t at) { return std::string_view(words[at].str()); }, &fates);
+    if (filed) {
+        filed->assign(words.size(), false);
+        for (std::size_t at = 0; at < fates.size(); ++at)
+            (*filed)[at] = fates[at] == Fate::Filed;
+    }
+    return written;
 }
 
 // The words go in first, and each group's count once after them, in the order in which the
 // groups took their first word: the file reads as after AddWord word by word.
-CWriteStatus CWordDictionary::AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed)
+CWriteStatus CWordDictionary::AddBatch(std::size_t count, const TextAt& textAt, std::vector<Fate>* fates)
 {
-    std::vector<bool> chosen(count, false);
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     Batch batch(file, count, textAt);
-    CWriteStatus refused;
-    SlotWrites writes(count);
-    std::vector<std::uint32_t> grown;
-    for (std::size_t at = 0; at < count; ++at) {
-        GroupState& group = batch.Group(batch.GroupOf(at));
-        if (!batch.IsNew(at))
-            continue;
-        if (group.lastSlot == INT_MAX) {
-            if (refused)
-                refused = GroupIsFull(textAt(at));
-            continue;
-        }
-        if (std::find(grown.begin(), grown.end(), batch.GroupOf(at)) == grown.end())
-            grown.push_back(batch.GroupOf(at));
-        writes.Add(group.key, ++group.lastSlot, textAt(at));
-        chosen[at] = true;
-    }
-    writes.WriteTo(file);
-    for (const std::uint32_t index : grown)
-        file.WriteString(kNumberSection, batch.Group(index).key, CString(std::to_string(batch.Group(index).lastSlot)));
+    SlotWrites writes(file);
+    std::vector<const GroupState*> grown;
+    batch.Number([&](const GroupState& group, std::size_t at) {
+        writes.Add(group.key, group.lastSlot, textAt(at));
+        if (std::find(grown.begin(), grown.end(), &group) == grown.end())
+            grown.push_back(&group);
+    });
+    writes.Flush();
+    for (const GroupState* group : grown)
+        file.WriteString(kNumberSection, group->key, CString(std::to_string(group->lastSlot)));
     const CWriteStatus written = file.Commit();
-    if (!written)
-        chosen.assign(count, false);
-    if (filed)
-        *filed = std::move(chosen);
-    return written ? refused : written;
+    if (fates)
+        *fates = written ? batch.Fates() : std::vector<Fate>();
+    const auto full = std::find(batch.Fates().begin(), batch.Fates().end(), Fate::GroupFull);
+    if (!written || full == batch.Fates().end())
+        return written;
+    return GroupIsFull(textAt(static_cast<std::size_t>(full - batch.Fates().begin())));
+}
+
+std::vector<CWordDictionary::Fate> CWordDictionary::FatesOf(std::size_t count, const TextAt& textAt) const
+{
+    Batch batch(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), count, textAt);
+    batch.Number([](const GroupState&, std::size_t) {});
+    return batch.Fates();
 }
 
 bool CWordDictionary::DeleteWord(const CString& word, CWriteStatus* written)
@@ -332,14 +377,14 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteStatus* written)
     if (match == slots.end())
         return false;
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
-    SlotWrites writes(static_cast<std::size_t>(slots.end() - match) + 1);
+    SlotWrites writes(file);
     for (auto at = match; at != slots.end(); ++at) {
         if (at != match)
             writes.Add(groupKey, at->first - 1, at->second.str());
         if (at + 1 == slots.end() || (at + 1)->first != at->first + 1)
             writes.Add(groupKey, at->first, std::string_view());
     }
-    writes.WriteTo(file);
+    writes.Flush();
     file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
     const CWriteStatus result = file.Commit();
     if (written)

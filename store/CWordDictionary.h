@@ -43,11 +43,16 @@ public:
     // words already stored and repeats within the batch; filed, when given, tells which of the
     // words went into the file (none when the write failed).
     CWriteStatus AddWords(const std::vector<CString>& words, std::vector<bool>* filed = nullptr);
+    // What a batch does with each of its words: files it, or passes over a repeat of an earlier
+    // word of the batch, a word its own group holds already, or a word whose group is full.
+    enum class Fate : std::uint8_t { Filed, Repeated, Stored, GroupFull };
     // The text of word at of a batch, which the caller keeps while the batch is filed.
     using TextAt = std::function<std::string_view(std::size_t at)>;
     // As AddWords, for count words that the caller keeps as it likes (an import's million words,
-    // packed), without a list of them.
-    CWriteStatus AddDistinctWords(std::size_t count, const TextAt& textAt, std::vector<bool>* filed = nullptr);
+    // packed); fates, when given, gets the fate of each word, or nothing when the write failed.
+    CWriteStatus AddBatch(std::size_t count, const TextAt& textAt, std::vector<Fate>* fates = nullptr);
+    // The fates AddBatch would give the words now, from one read of the file; nothing is written.
+    std::vector<Fate> FatesOf(std::size_t count, const TextAt& textAt) const;
     // Removes the first exact match from the word's own group, moving the later words down; true
     // when a word was removed from the file. False when the word is not stored or when its removal
     // could not be written; written, when given, then says which file and why (it stays stored

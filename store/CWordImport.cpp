@@ -10,7 +10,7 @@ CWordImport::Outcome CWordImport::Count(const Progress& progress)
 {
     if (const Outcome read = Read(progress); read != Outcome::Done)
         return read;
-    m_tally.WouldFile(StoredTexts());
+    m_tally.Count(CWordDictionary().FatesOf(m_tally.CandidateCount(), Candidate()));
     return Outcome::Done;
 }
 
@@ -18,14 +18,17 @@ CWordImport::Outcome CWordImport::Import(const Progress& progress)
 {
     if (const Outcome read = Read(progress); read != Outcome::Done)
         return read;
-    // The tally has dropped the repeats already.
-    std::vector<bool> filed;
-    const auto candidate = [this](std::size_t at) { return m_tally.CandidateAt(at); };
-    m_written = CWordDictionary().AddDistinctWords(m_tally.CandidateCount(), candidate, &filed);
+    std::vector<CWordDictionary::Fate> fates;
+    m_written = CWordDictionary().AddBatch(m_tally.CandidateCount(), Candidate(), &fates);
     if (!m_written)
         return Outcome::WriteFailed;
-    m_tally.Filed(filed);
+    m_tally.Count(fates);
     return Outcome::Done;
+}
+
+CWordDictionary::TextAt CWordImport::Candidate() const
+{
+    return [this](std::size_t at) { return m_tally.CandidateAt(at); };
 }
 
 CWordImport::Outcome CWordImport::Read(const Progress& progress)
@@ -65,12 +68,3 @@ CWordImport::Outcome CWordImport::Read(const Progress& progress)
     return Outcome::Done;
 }
 
-// A dry run tells from these what an import would file, the same answer for every word filed
-// under its own group, which is every word an import writes.
-std::unordered_set<std::string> CWordImport::StoredTexts()
-{
-    std::unordered_set<std::string> stored;
-    for (const CString& word : CWordDictionary().ListWords())
-        stored.insert(word.str());
-    return stored;
-}

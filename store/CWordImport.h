@@ -4,12 +4,12 @@
 #pragma once
 
 #include "CImportTally.h"
+#include "CWordDictionary.h"
 #include "CWriteStatus.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 class CWordImport {
@@ -36,8 +36,7 @@ public:
 
 private:
     Outcome Read(const Progress& progress);
-    // The texts stored, as the game lists them.
-    static std::unordered_set<std::string> StoredTexts();
+    CWordDictionary::TextAt Candidate() const;
 
     std::vector<std::string> m_lists;
     bool m_keepCapitals;

@@ -124,35 +124,46 @@ TEST_F(AddWordsTest, AFailedWriteSaysWhichFileAndWhyAndKeepsTheOldOne)
     }
 }
 
-// Words the caller has made distinct are filed as AddWords files them: only the stored ones are
-// passed over.
-TEST_F(AddWordsTest, DistinctWordsAreFiledAsAddWordsFilesThem)
+// A batch that the caller keeps as it likes is filed as AddWords files it, and a dry run of it
+// tells the same fate of each word and writes nothing.
+TEST_F(AddWordsTest, ABatchAndItsDryRunTellTheFateOfEachWord)
 {
-    struct DistinctCase {
+    using Fate = CWordDictionary::Fate;
+    struct BatchCase {
         const char* what;
         std::string file;
         std::vector<CString> words;
+        std::vector<Fate> fates;
     };
-    const DistinctCase cases[] = {
-        {"an empty dictionary", "", Words({"cat", "Cat", "tree", "plum", "zebra", "example"})},
+    const BatchCase cases[] = {
+        {"an empty dictionary", "", Words({"cat", "Cat", "tree", "cat", "zebra", "example"}),
+         {Fate::Filed, Fate::Filed, Fate::Filed, Fate::Repeated, Fate::Filed, Fate::Filed}},
         {"words stored in some groups", "[Number]\nWORD3=2\nWORD41=1\n[Word]\nWORD31=cat\nWORD32=owl\nWORD411=tree\n",
-         Words({"owl", "emu", "tree", "plum", "cat", "zebra"})},
+         Words({"owl", "emu", "tree", "plum", "owl", "zebra"}),
+         {Fate::Stored, Fate::Filed, Fate::Stored, Fate::Filed, Fate::Repeated, Fate::Filed}},
         {"a text kept above a hand-lowered count", "[Number]\nWORD3=1\n[Word]\nWORD31=cat\nWORD32=emu\n",
-         Words({"emu", "owl"})},
-        {"a word filed by hand in another group", "[Number]\nWORD50=1\n[Word]\nWORD501=plum\n", Words({"plum"})},
+         Words({"emu", "owl"}), {Fate::Stored, Fate::Filed}},
+        {"a word filed by hand in another group", "[Number]\nWORD50=1\n[Word]\nWORD501=plum\n", Words({"plum"}),
+         {Fate::Filed}},
+        {"a full group", "[Number]\nWORD3=2147483646\n", Words({"cat", "dog", "cat", "Tram"}),
+         {Fate::Filed, Fate::GroupFull, Fate::Repeated, Fate::Filed}},
     };
-    for (const DistinctCase& c : cases) {
+    for (const BatchCase& c : cases) {
         WriteBytes(m_home.DictionaryPath(), c.file);
         std::vector<bool> expected;
-        ASSERT_TRUE(m_dictionary.AddWords(c.words, &expected)) << c.what;
+        m_dictionary.AddWords(c.words, &expected);
         const std::string bytes = Bytes();
         WriteBytes(m_home.DictionaryPath(), c.file);
 
-        std::vector<bool> filed;
-        ASSERT_TRUE(m_dictionary.AddDistinctWords(c.words.size(), TextsOf(c.words), &filed)) << c.what;
+        EXPECT_EQ(m_dictionary.FatesOf(c.words.size(), TextsOf(c.words)), c.fates) << c.what;
+        EXPECT_EQ(Bytes(), c.file) << c.what;
+        std::vector<Fate> fates;
+        m_dictionary.AddBatch(c.words.size(), TextsOf(c.words), &fates);
 
         EXPECT_EQ(Bytes(), bytes) << c.what;
-        EXPECT_EQ(filed, expected) << c.what;
+        EXPECT_EQ(fates, c.fates) << c.what;
+        for (std::size_t at = 0; at < c.words.size(); ++at)
+            EXPECT_EQ(expected.at(at), c.fates[at] == Fate::Filed) << c.what << " " << at;
     }
 }
 
@@ -167,10 +178,10 @@ TEST_F(AddWordsTest, ABatchOfThousandsFilesEveryWordInOrder)
         }
     }
     m_dictionary.AddWord("cat");
-    std::vector<bool> filed;
-    ASSERT_TRUE(m_dictionary.AddDistinctWords(words.size(), TextsOf(words), &filed));
+    std::vector<CWordDictionary::Fate> fates;
+    ASSERT_TRUE(m_dictionary.AddBatch(words.size(), TextsOf(words), &fates));
 
-    EXPECT_EQ(FiledWords(words, filed), words);
+    EXPECT_EQ(fates, std::vector<CWordDictionary::Fate>(words.size(), CWordDictionary::Fate::Filed));
     std::vector<CString> expected = {"cat"};
     std::vector<CString> repeating;
     for (const CString& word : words)

@@ -1,4 +1,4 @@
-// What the tests of batches of words share: a batch as AddDistinctWords takes it, and the
+// What the tests of batches of words share: a batch as AddBatch takes it, and the
 // words of a batch that a batch operation reports filed.
 #pragma once
 

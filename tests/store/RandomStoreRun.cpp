@@ -355,20 +355,28 @@ std::string RandomStoreRun::AddWord()
     return what;
 }
 
-std::string RandomStoreRun::AddWords(bool distinct)
+// AddWords, or AddBatch after a dry run of it, which tells the fates that the batch then meets.
+std::string RandomStoreRun::AddWords(bool asBatch)
 {
     std::vector<std::string> texts;
-    for (int count = m_choices.Between(1, 8); count > 0; --count) {
-        std::string word = texts.empty() || !m_choices.OneIn(4) ? KnownWord() : texts[m_choices.Below(texts.size())];
-        if (!distinct || std::find(texts.begin(), texts.end(), word) == texts.end())
-            texts.push_back(std::move(word));
-    }
+    for (int count = m_choices.Between(1, 8); count > 0; --count)
+        texts.push_back(texts.empty() || !m_choices.OneIn(4) ? KnownWord() : texts[m_choices.Below(texts.size())]);
     const std::vector<CString> words(texts.begin(), texts.end());
-    const std::string what =
-        std::string("CWordDictionary::") + (distinct ? "AddDistinctWords" : "AddWords") + Shown(texts);
+    const std::string what = std::string("CWordDictionary::") + (asBatch ? "AddBatch" : "AddWords") + Shown(texts);
     std::vector<bool> filed;
-    const CWriteStatus written = distinct ? CWordDictionary().AddDistinctWords(words.size(), TextsOf(words), &filed)
-                                          : CWordDictionary().AddWords(words, &filed);
+    CWriteStatus written;
+    if (asBatch) {
+        const std::vector<CWordDictionary::Fate> told = CWordDictionary().FatesOf(words.size(), TextsOf(words));
+        std::vector<CWordDictionary::Fate> fates;
+        written = CWordDictionary().AddBatch(words.size(), TextsOf(words), &fates);
+        if (!fates.empty() && fates != told)
+            Differ(what + " did not do what its dry run told");
+        filed.assign(words.size(), false);
+        for (std::size_t at = 0; at < fates.size(); ++at)
+            filed[at] = fates[at] == CWordDictionary::Fate::Filed;
+    } else {
+        written = CWordDictionary().AddWords(words, &filed);
+    }
     bool allStored = true;
     const std::vector<bool> expected = m_model.AddWords(texts, allStored);
     if (filed != expected)

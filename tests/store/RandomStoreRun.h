@@ -43,7 +43,7 @@ private:
     std::string Transaction();
     std::string RunOfEdits();
     std::string AddWord();
-    std::string AddWords(bool distinct);
+    std::string AddWords(bool asBatch);
     std::string DeleteWord();
     std::string InsertScore();
     std::string ResetScores();
