@@ -1,6 +1,7 @@
 #include "CDefaultWordList.h"
 
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -10,31 +11,18 @@ std::string& Folder()
     return folder;
 }
 
-bool IsFile(const std::string& path)
-{
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 } // namespace
-
-std::vector<std::string> CDefaultWordList::CandidatesIn(const std::string& folder)
-{
-    return {folder + "/american-english-small", folder + "/british-english-small", folder + "/words"};
-}
-
-std::string CDefaultWordList::ChooseFrom(const std::vector<std::string>& candidates)
-{
-    for (const std::string& candidate : candidates) {
-        if (IsFile(candidate))
-            return candidate;
-    }
-    return candidates.empty() ? std::string() : candidates.back();
-}
 
 std::string CDefaultWordList::Path()
 {
-    return ChooseFrom(CandidatesIn(Folder()));
+    // The preferred first; the last is the system's usual list.
+    for (const char* name : {"american-english-small", "british-english-small", "words"}) {
+        const std::string path = Folder() + "/" + name;
+        struct stat info {};
+        if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            return path;
+    }
+    return Folder() + "/words";
 }
 
 void CDefaultWordList::SetFolder(std::string folder)

@@ -63,7 +63,6 @@ TEST(DefaultWordList, TakesTheFirstOfTheSmallListsThatIsAFileElseTheSystemList)
         for (const Present& present : c.present)
             Make(folder, present);
         const std::string expected = (folder / c.taken).string();
-        EXPECT_EQ(CDefaultWordList::ChooseFrom(CDefaultWordList::CandidatesIn(folder.string())), expected) << c.name;
         CDefaultWordList::SetFolder(folder.string());
         EXPECT_EQ(CDefaultWordList::Path(), expected) << c.name;
         CDefaultWordList::SetFolder(CDefaultWordList::SYSTEM_FOLDER);
