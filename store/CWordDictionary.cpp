@@ -73,18 +73,6 @@ void ForEachSlot(const CProfileReader& profile, const CString& groupKey, Visit v
     });
 }
 
-int FirstSlotOf(const CProfileReader& profile, const CString& word)
-{
-    const CString groupKey = CWordDictionary::GroupKeyOf(word);
-    const int count = CountOf(profile, groupKey);
-    int first = 0;
-    ForEachSlot(profile, groupKey, [&](int slot, std::string_view value) {
-        if (slot <= count && (first == 0 || slot < first) && AsRead(value) == word.str())
-            first = slot;
-    });
-    return first;
-}
-
 // The texts of a group's slots from 1 to count that have a key, in slot order. The dictionary
 // writes a group's slots in runs of lines in slot order, so each run is read from its first line
 // on, and a slot without a key costs one look-up: at a million words that reads the 200,000 slots
@@ -140,18 +128,19 @@ CWriteStatus GroupIsFull(std::string_view word)
 }
 
 // Texts written under slot keys of section "Word", handed to the file a run at a time, so that
-// a batch of any size makes its keys in the same few pages.
+// a batch of any size makes its keys in the same few pages. A run fills the room kept for it and
+// no more, so that the writes' keys stay where they were made.
 class SlotWrites {
 public:
-    explicit SlotWrites(CProfileTransaction& file) : m_file(file)
+    SlotWrites(CProfileTransaction& file, std::size_t expected) : m_file(file)
     {
-        m_keys.reserve(kRun);
-        m_writes.reserve(kRun);
+        m_keys.reserve(std::min(expected, kRun));
+        m_writes.reserve(m_keys.capacity());
     }
 
     void Add(const CString& groupKey, int slot, std::string_view text)
     {
-        if (m_keys.size() == kRun)
+        if (m_keys.size() == m_keys.capacity())
             Flush();
         std::string& key = m_keys.emplace_back(groupKey.str());
         key += std::to_string(slot);
@@ -170,7 +159,7 @@ private:
     static constexpr std::size_t kRun = 4096;
 
     CProfileTransaction& m_file;
-    std::vector<std::string> m_keys; // never grown past kRun, so that the writes' keys stay put
+    std::vector<std::string> m_keys;
     std::vector<CProfileDocument::KeyValue> m_writes;
 };
 
@@ -300,7 +289,13 @@ CString CWordDictionary::GetWord(const CString& groupKey, int slot, const CStrin
 
 int CWordDictionary::FindSlot(const CString& word) const
 {
-    return FirstSlotOf(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), word);
+    const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
+    const CString groupKey = GroupKeyOf(word);
+    for (const auto& [slot, text] : SlotsOf(file, groupKey, CountOf(file, groupKey))) {
+        if (text == word)
+            return slot;
+    }
+    return 0;
 }
 
 CWriteStatus CWordDictionary::AddWord(const CString& word)
@@ -334,7 +329,7 @@ CWriteStatus CWordDictionary::AddBatch(std::size_t count, const TextAt& textAt, 
 {
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     Batch batch(file, count, textAt);
-    SlotWrites writes(file);
+    SlotWrites writes(file, count);
     std::vector<const GroupState*> grown;
     batch.Number([&](const GroupState& group, std::size_t at) {
         writes.Add(group.key, group.lastSlot, textAt(at));
@@ -377,7 +372,7 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteStatus* written)
     if (match == slots.end())
         return false;
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
-    SlotWrites writes(file);
+    SlotWrites writes(file, static_cast<std::size_t>(slots.end() - match) + 1);
     for (auto at = match; at != slots.end(); ++at) {
         if (at != match)
             writes.Add(groupKey, at->first - 1, at->second.str());
