@@ -204,8 +204,8 @@ int CWordsTool::Import(const Options& options)
     if (outcome == CWordImport::Outcome::WriteFailed)
         return WriteFailed(import.Written());
     if (!options.quiet)
-        import.Tally().Print(m_console.out, options.dryRun);
-    return import.Tally().AddedTotal() > 0 ? DONE : NOTHING;
+        import.Print(m_console.out, options.dryRun);
+    return import.AddedTotal() > 0 ? DONE : NOTHING;
 }
 
 int CWordsTool::List(const Options& options)

@@ -1,15 +1,18 @@
 // An import of word lists into the dictionary, for the word tool and the Import Word List
 // dialog alike: every line judged by the word rule, what would be added counted before anything
-// is written, and the new words filed in one locked write, which a caller may still call off.
+// is written, and the new words filed in one locked write, which a caller may still call off;
+// afterwards, how many went to each group and why the other lines were passed over.
 #pragma once
 
-#include "CImportTally.h"
 #include "CWordDictionary.h"
 #include "CWriteStatus.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CWordImport {
@@ -22,12 +25,16 @@ public:
     // lists: the files to read, in order; "-" reads standardInput, which stays open.
     CWordImport(std::vector<std::string> lists, bool keepCapitals, int standardInput = 0);
 
-    // Reads the lists and tells in Tally() what an import would add; writes nothing.
+    // Reads the lists and tells what an import would add; writes nothing.
     Outcome Count(const Progress& progress = {});
     // Reads the lists and files the words not stored yet in one locked write of the dictionary.
     Outcome Import(const Progress& progress = {});
 
-    const CImportTally& Tally() const { return m_tally; }
+    // After Done: the words added, or that would be added, to group 0..8 and to all of them.
+    int Added(int group) const { return m_added[static_cast<std::size_t>(group)]; }
+    int AddedTotal() const;
+    // The summary a player reads after an import, or after a dry run of one.
+    void Print(std::ostream& out, bool dryRun) const;
     // After ReadFailed: the list that failed, as messages name it, and why.
     const std::string& FailedList() const { return m_failedList; }
     const std::string& ReadError() const { return m_readError; }
@@ -35,13 +42,35 @@ public:
     const CWriteStatus& Written() const { return m_written; }
 
 private:
+    // Why lines are passed over, in the order the summary lists them.
+    enum class Skip { Capitals, NotLetters, TooShort, TooLong, Repeated, Stored };
+    static constexpr std::size_t SKIP_KINDS = 6;
+
+    // A word of at most seven letters in eight bytes, its length in the last: a list of a
+    // million words takes 8 MB.
+    class Word {
+    public:
+        explicit Word(std::string_view text);
+        std::string_view Text() const { return std::string_view(m_bytes.data(), static_cast<std::size_t>(m_bytes.back())); }
+
+    private:
+        std::array<char, 8> m_bytes {};
+    };
+
     Outcome Read(const Progress& progress);
+    // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
+    void Offer(std::string_view line, bool cut);
+    void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
+    // Takes note of what the dictionary did, or would do, with each word taken.
+    void Tell(const std::vector<CWordDictionary::Fate>& fates);
     CWordDictionary::TextAt Candidate() const;
 
     std::vector<std::string> m_lists;
     bool m_keepCapitals;
     int m_standardInput;
-    CImportTally m_tally;
+    std::vector<Word> m_candidates; // the acceptable words, in the order read
+    std::array<int, CWordDictionary::GROUP_COUNT> m_added {};
+    std::array<int, SKIP_KINDS> m_skipped {};
     std::string m_failedList;
     std::string m_readError;
     CWriteStatus m_written;

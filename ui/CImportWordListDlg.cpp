@@ -85,7 +85,7 @@ void CImportWordListDlg::Recount()
     } else if (count.Count() == CWordImport::Outcome::ReadFailed) {
         shown = FormatResourceText(IDS_IMPORT_UNREADABLE, {CString(count.ReadError())});
     } else {
-        words = count.Tally().AddedTotal();
+        words = count.AddedTotal();
         shown = words == 0 ? LoadResourceText(IDS_IMPORT_NO_WORDS) : WordsText(words);
     }
     GetDlgItem(IDC_IMPORT_COUNT)->SetWindowText(shown);
@@ -185,9 +185,8 @@ void CImportWordListDlg::OnCancel()
 
 void CImportWordListDlg::ShowSummary(const CWordImport& import)
 {
-    const CImportTally& tally = import.Tally();
-    CString summary = FormatResourceText(IDS_IMPORT_ADDED, {WordsText(tally.AddedTotal())});
+    CString summary = FormatResourceText(IDS_IMPORT_ADDED, {WordsText(import.AddedTotal())});
     for (int group = 0; group < CWordRule::GROUP_COUNT; ++group)
-        summary += FormatResourceText(IDS_IMPORT_GROUP, {CString(CWordRule::DescribeGroup(group)), Number(tally.Added(group))});
+        summary += FormatResourceText(IDS_IMPORT_GROUP, {CString(CWordRule::DescribeGroup(group)), Number(import.Added(group))});
     MessageBox(summary, "Import Word List", MB_OK | MB_ICONINFORMATION);
 }

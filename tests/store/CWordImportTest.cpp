@@ -70,9 +70,9 @@ TEST_F(WordImportTest, ACountTellsWhatAnImportThenAdds)
     EXPECT_EQ(ReadBytes(m_home.DictionaryPath()), m_before);
     CWordImport import(std::vector<std::string> {list}, false);
     ASSERT_EQ(import.Import(), CWordImport::Outcome::Done);
-    EXPECT_EQ(count.Tally().AddedTotal(), 2);
+    EXPECT_EQ(count.AddedTotal(), 2);
     for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
-        EXPECT_EQ(import.Tally().Added(group), count.Tally().Added(group)) << group;
+        EXPECT_EQ(import.Added(group), count.Added(group)) << group;
     EXPECT_EQ(CWordDictionary().ListWords(), (std::vector<CString> {"cat", "plum", "apple"}));
 }
 
