@@ -1,14 +1,30 @@
 #include "CNameIndex.h"
 
-std::uint64_t CNameIndex::HashFolded(const char* text, std::size_t length)
+namespace {
+
+char Lower(char ch)
+{
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+} // namespace
+
+bool CNameIndex::SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::uint64_t CNameIndex::Hash(std::string_view name)
 {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (std::size_t i = 0; i < length; ++i) {
-        unsigned char ch = static_cast<unsigned char>(text[i]);
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<unsigned char>(ch - 'A' + 'a');
-        hash = (hash ^ ch) * 0x100000001b3ULL;
-    }
+    for (const char ch : name)
+        hash = (hash ^ static_cast<unsigned char>(Lower(ch))) * 0x100000001b3ULL;
     // FNV mixes poorly for short names that differ only at the end; the slot is chosen by the
     // high half, so spread every bit over it.
     hash ^= hash >> 33;

@@ -1,6 +1,5 @@
 #include "CProfileDocument.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
@@ -22,18 +21,26 @@ bool IsLineBreak(char ch)
     return ch == '\n' || ch == '\r';
 }
 
+// Where the first line break at or after from stands, or the text's size.
+std::size_t LineBreakFrom(std::string_view text, std::size_t from)
+{
+    return static_cast<std::size_t>(std::find_if(text.begin() + from, text.end(), IsLineBreak) - text.begin());
+}
+
+// How long the line end at a line break is: CR LF, a lone CR or LF, or nothing at the end.
+std::size_t LineEndLength(std::string_view text, std::size_t at)
+{
+    if (at == text.size())
+        return 0;
+    return text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+}
+
 // Whether the name holds a line break or the character that would end it. A loop, as
 // find_first_of searches its set once for each character of the name: with it, 200,000 edits of
 // a dictionary spent a third of their time there.
 bool HoldsBreakOr(std::string_view name, char end)
 {
     return std::any_of(name.begin(), name.end(), [end](char ch) { return ch == end || IsLineBreak(ch); });
-}
-
-// The text up to its first line break.
-std::string_view FirstLine(std::string_view text)
-{
-    return text.substr(0, static_cast<std::size_t>(std::find_if(text.begin(), text.end(), IsLineBreak) - text.begin()));
 }
 
 std::string_view Trim(std::string_view text)
@@ -45,14 +52,9 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-bool IsQuote(char ch)
-{
-    return ch == '"' || ch == '\'';
-}
-
 bool IsQuoted(std::string_view text)
 {
-    return text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front();
+    return text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
 }
 
 bool HasNul(std::string_view text)
@@ -60,54 +62,40 @@ bool HasNul(std::string_view text)
     return std::memchr(text.data(), '\0', text.size()) != nullptr;
 }
 
-char Lower(char ch)
+bool IsWritableSectionName(std::string_view name)
 {
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+    return !name.empty() && !HoldsBreakOr(name, ']');
 }
 
-// Names match without regard to ASCII case.
-bool SameFolded(std::string_view a, std::string_view b)
+bool IsWritableKeyName(std::string_view name)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-std::uint64_t HashOf(std::string_view name)
-{
-    return CNameIndex::HashFolded(name.data(), name.size());
+    return !name.empty() && name.front() != '[' && name.front() != ';' && !HoldsBreakOr(name, '=');
 }
 
 // The name of a section header line ("[name]", text after the bracket ignored), or nothing.
-std::optional<std::string_view> SectionNameOf(std::string_view body, bool mayHoldNul)
+std::optional<std::string_view> SectionNameOf(std::string_view body)
 {
     const std::string_view text = Trim(body);
     if (text.empty() || text.front() != '[')
         return std::nullopt;
     const std::size_t close = text.find(']');
-    if (close == std::string_view::npos || (mayHoldNul && HasNul(body)))
+    if (close == std::string_view::npos)
         return std::nullopt;
     return Trim(text.substr(1, close - 1));
 }
 
 // The key and decoded value of a key line, or nothing for any other line: a comment, a line
-// without '=' or without a key, one with a NUL byte when mayHoldNul.
-std::optional<CProfileDocument::KeyValue> SplitKeyLine(std::string_view body, bool mayHoldNul)
+// without '=' or without a key.
+std::optional<CProfileDocument::KeyValue> SplitKeyLine(std::string_view body)
 {
     const std::size_t equals = body.find('=');
-    if (equals == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view lead = Trim(body.substr(0, equals));
-    if (lead.empty() || lead.front() == ';' || lead.front() == '[' || (mayHoldNul && HasNul(body)))
+    const std::string_view key = Trim(body.substr(0, equals));
+    if (equals == std::string_view::npos || key.empty() || key.front() == ';' || key.front() == '[')
         return std::nullopt;
     std::string_view value = Trim(body.substr(equals + 1));
     if (IsQuoted(value))
         value = value.substr(1, value.size() - 2);
-    return CProfileDocument::KeyValue {lead, value};
+    return CProfileDocument::KeyValue {key, value};
 }
 
 // Where the value starts in a key line: after the '=' and the blanks that follow it.
@@ -130,6 +118,19 @@ void AppendEncoded(std::string& text, std::string_view value)
         text += '"';
 }
 
+// The leading decimal integer of a value, optional minus sign, 0 without one.
+int LeadingInteger(std::string_view value)
+{
+    const bool negative = !value.empty() && value.front() == '-';
+    long long number = 0;
+    for (const char ch : value.substr(negative ? 1 : 0)) {
+        if (ch < '0' || ch > '9')
+            break;
+        number = std::min(number * 10 + (ch - '0'), static_cast<long long>(INT_MAX) + 1);
+    }
+    return static_cast<int>(negative ? -number : std::min(number, static_cast<long long>(INT_MAX)));
+}
+
 } // namespace
 
 CProfileDocument::CProfileDocument(std::string bytes)
@@ -144,108 +145,86 @@ CProfileDocument::CProfileDocument(std::shared_ptr<const std::string> bytes) : m
     Parse();
 }
 
-// One pass over the lines. Blank lines and others that hold no key are kept as runs, so that a
-// file of millions of empty lines costs a line or two.
+// The names the indexes hold, read from the lines.
+auto CProfileDocument::KeyNames(const Section& section) const
+{
+    return [this, &section](CNameIndex::Ref at) { return KeyOf(section.lines[at]); };
+}
+
+auto CProfileDocument::SectionNames() const
+{
+    return [this](CNameIndex::Ref index) { return *SectionNameOf(BodyOf(m_sections[index].lines.front())); };
+}
+
 void CProfileDocument::Parse()
 {
     const std::string_view text(*m_bytes);
     if (text.size() >= kLargestDocument)
         throw std::length_error("profile document larger than 2 GiB");
-    const bool lfOnly = std::memchr(text.data(), '\r', text.size()) == nullptr;
     const bool mayHoldNul = HasNul(text);
     m_lead = text.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
-    m_newline = "\n";
+    const std::size_t firstBreak = LineBreakFrom(text, m_lead);
+    m_newline = firstBreak < text.size() ? text.substr(firstBreak, LineEndLength(text, firstBreak)) : "\n";
     m_sections.assign(1, Section());
     m_sectionIndex = CNameIndex();
-    bool newlineFound = false;
     for (std::size_t at = m_lead; at < text.size();) {
-        const void* lf = lfOnly ? std::memchr(text.data() + at, '\n', text.size() - at) : nullptr;
-        const std::size_t bodyEnd = lfOnly ? (lf ? static_cast<const char*>(lf) - text.data() : text.size())
-                                           : std::min(text.find_first_of("\r\n", at), text.size());
-        std::size_t lineEnd = bodyEnd;
-        if (lineEnd < text.size())
-            lineEnd += text.compare(lineEnd, 2, "\r\n") == 0 ? 2 : 1;
-        if (!newlineFound && lineEnd > bodyEnd) {
-            const std::string_view end = text.substr(bodyEnd, lineEnd - bodyEnd);
-            m_newline = end == "\r\n" ? "\r\n" : end == "\r" ? "\r" : "\n";
-            newlineFound = true;
-        }
-        std::size_t blanksEnd = lineEnd;
-        while (blanksEnd < text.size() && IsLineBreak(text[blanksEnd]))
-            ++blanksEnd;
+        const std::size_t bodyEnd = LineBreakFrom(text, at);
+        const std::size_t lineEnd = bodyEnd + LineEndLength(text, bodyEnd);
+        if (lineEnd - at > kLongestLine)
+            throw std::length_error("profile line longer than 1 GiB");
+        const Line line {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(lineEnd - at), 0, 0};
         const std::string_view body = text.substr(at, bodyEnd - at);
-        const auto start = static_cast<std::uint32_t>(at);
-        const auto length = static_cast<std::uint32_t>(lineEnd - at);
-        if (const auto name = SectionNameOf(body, mayHoldNul)) {
+        // A line that holds a NUL byte is text only.
+        const bool hasNul = mayHoldNul && HasNul(body);
+        if (!hasNul && SectionNameOf(body)) {
             IndexKeys(m_sections.back());
-            StartSection(Line {start, length, 0, 0}, *name);
+            StartSection(line);
         } else {
-            Section& section = m_sections.back();
-            AddLine(section, start, length, section.isLive && SplitKeyLine(body, mayHoldNul));
+            AddLine(m_sections.back(), line, m_sections.back().isLive && !hasNul && SplitKeyLine(body));
         }
-        if (blanksEnd > lineEnd)
-            AddLine(m_sections.back(), static_cast<std::uint32_t>(lineEnd), static_cast<std::uint32_t>(blanksEnd - lineEnd), false);
-        at = blanksEnd;
+        // The empty lines that follow are taken at once: 60 MiB of them read in 45 ms, not 830.
+        at = lineEnd;
+        while (at < text.size() && at - lineEnd < kLongestLine && IsLineBreak(text[at]))
+            ++at;
+        if (at > lineEnd)
+            AddLine(m_sections.back(), Line {static_cast<std::uint32_t>(lineEnd), static_cast<std::uint32_t>(at - lineEnd), 0, 0}, false);
     }
     IndexKeys(m_sections.back());
 }
 
-void CProfileDocument::StartSection(const Line& header, std::string_view name)
+// Only the first section of a name is read or changed.
+void CProfileDocument::StartSection(const Line& header)
 {
     Section section;
     section.lines.push_back(header);
-    section.nameStart = static_cast<std::uint32_t>(name.data() - (m_bytes->data() + header.start));
-    section.nameLength = static_cast<std::uint32_t>(name.size());
     section.keysEnd = 1;
-    // Only the first section of a name is read or changed.
-    section.isLive = FindSection(name) == nullptr;
-    if (section.isLive)
-        m_sectionIndex.Add(HashOf(name), static_cast<CNameIndex::Ref>(m_sections.size()), SectionHasher());
     m_sections.push_back(std::move(section));
+    m_sections.back().isLive = m_sectionIndex.Add(static_cast<CNameIndex::Ref>(m_sections.size() - 1), SectionNames());
 }
 
-void CProfileDocument::AddLine(Section& section, std::uint32_t start, std::uint32_t length, bool isKey)
+// The lines past keysEnd hold no key: a run of them is kept as one line, so that a file of
+// millions of empty lines costs a line or two.
+void CProfileDocument::AddLine(Section& section, const Line& line, bool isKey)
 {
-    const bool lastIsHeader = section.lines.size() == 1 && &section != &m_sections.front();
-    if (!isKey && !section.lines.empty() && !section.lines.back().isKey && !lastIsHeader
-        && section.lines.back().length + length <= kLongestLine) {
-        section.lines.back().length += length;
+    if (!isKey && section.lines.size() > section.keysEnd && std::size_t(section.lines.back().length) + line.length <= kLongestLine) {
+        section.lines.back().length += line.length;
         return;
     }
-    if (length > kLongestLine)
-        throw std::length_error("profile line longer than 1 GiB");
-    section.lines.push_back(Line {start, length, 0, isKey});
+    section.lines.push_back(line);
+    section.lines.back().isKey = isKey;
     if (isKey)
         section.keysEnd = section.lines.size();
 }
 
-// Made once a section is read whole, at its final size.
+// Made once a section is read whole. A later line of a key is text only.
 void CProfileDocument::IndexKeys(Section& section)
 {
-    // The lines grew in steps while read, to as much as twice the room they need: a dictionary's
-    // section, most of the document, keeps an eighth more, for the keys a run of edits adds.
-    std::vector<Line>& lines = section.lines;
-    if (lines.capacity() > lines.size() + lines.size() / 4) {
-        std::vector<Line> fitted;
-        fitted.reserve(lines.size() + lines.size() / 8);
-        fitted.assign(lines.begin(), lines.end());
-        lines.swap(fitted);
-    }
-    if (!section.isLive)
-        return;
     std::vector<CNameIndex::Ref> keyLines;
     for (std::size_t at = 0; at < section.lines.size(); ++at) {
         if (section.lines[at].isKey)
             keyLines.push_back(static_cast<CNameIndex::Ref>(at));
     }
-    section.repeatsKeys = !section.keys.Fill(keyLines, KeyHasher(section), [&](CNameIndex::Ref a, CNameIndex::Ref b) {
-        return SameFolded(KeyOf(section.lines[a]), KeyOf(section.lines[b]));
-    });
-}
-
-std::function<std::uint64_t(CNameIndex::Ref)> CProfileDocument::KeyHasher(const Section& section) const
-{
-    return [this, &section](CNameIndex::Ref at) { return HashOf(KeyOf(section.lines[at])); };
+    section.keys.Fill(keyLines, KeyNames(section), [&section](CNameIndex::Ref at) { section.lines[at].isKey = 0; });
 }
 
 std::string_view CProfileDocument::TextOf(const Line& line) const
@@ -271,51 +250,35 @@ std::string_view CProfileDocument::KeyOf(const Line& line) const
     return Trim(text.substr(0, text.find('=')));
 }
 
-std::string_view CProfileDocument::SectionName(const Section& section) const
-{
-    return TextOf(section.lines.front()).substr(section.nameStart, section.nameLength);
-}
-
-std::function<std::uint64_t(CNameIndex::Ref)> CProfileDocument::SectionHasher() const
-{
-    return [this](CNameIndex::Ref index) { return HashOf(SectionName(m_sections[index])); };
-}
-
 const CProfileDocument::Section* CProfileDocument::FindSection(std::string_view name) const
 {
-    const CNameIndex::Ref found = m_sectionIndex.Find(HashOf(name), [&](CNameIndex::Ref index) {
-        return SameFolded(SectionName(m_sections[index]), name);
-    });
+    const CNameIndex::Ref found = m_sectionIndex.Find(Trim(name), SectionNames());
     return found == CNameIndex::NONE ? nullptr : &m_sections[found];
 }
 
-// The position of the key's first line in the section. Reads and edits along a group go line by
-// line, so the line after the one found last is tried before the index: that spares the index's
-// cache misses: DeleteWord at a million words, 200,000 edits, took 210 ms without it and 109 with it.
+// The position of the key's line in the section. Reads and edits along a group go line by line,
+// so the line after the one found last is tried before the index: that spares the index's cache
+// misses: DeleteWord at a million words, 200,000 edits, took 210 ms without it and 109 with it.
 std::optional<std::size_t> CProfileDocument::FindKey(const Section& section, std::string_view key) const
 {
-    const std::size_t next = section.afterLastFound;
-    if (!section.repeatsKeys && next < section.lines.size() && section.lines[next].isKey
-        && SameFolded(KeyOf(section.lines[next]), key)) {
-        section.afterLastFound = next + 1;
-        return next;
+    key = Trim(key);
+    std::size_t at = section.afterLastFound;
+    if (at >= section.lines.size() || !section.lines[at].isKey || !CNameIndex::SameName(KeyOf(section.lines[at]), key)) {
+        at = section.keys.Find(key, KeyNames(section));
+        if (at == CNameIndex::NONE)
+            return std::nullopt;
     }
-    const CNameIndex::Ref found = section.keys.Find(HashOf(key), [&](CNameIndex::Ref at) {
-        return SameFolded(KeyOf(section.lines[at]), key);
-    });
-    if (found == CNameIndex::NONE)
-        return std::nullopt;
-    section.afterLastFound = std::size_t(found) + 1;
-    return found;
+    section.afterLastFound = at + 1;
+    return at;
 }
 
 std::optional<std::string_view> CProfileDocument::Find(std::string_view sectionName, std::string_view key) const
 {
-    const Section* section = FindSection(Trim(sectionName));
-    const auto at = section ? FindKey(*section, Trim(key)) : std::nullopt;
+    const Section* section = FindSection(sectionName);
+    const auto at = section ? FindKey(*section, key) : std::nullopt;
     if (!at)
         return std::nullopt;
-    return SplitKeyLine(BodyOf(section->lines[*at]), false)->value;
+    return SplitKeyLine(BodyOf(section->lines[*at]))->value;
 }
 
 CString CProfileDocument::GetString(const char* section, const char* key, const char* defaultText,
@@ -323,55 +286,31 @@ CString CProfileDocument::GetString(const char* section, const char* key, const 
 {
     if (bufferSize <= 0)
         return CString();
-    std::string_view text = defaultText ? defaultText : "";
-    if (section && key) {
-        if (const auto value = Find(section, key))
-            text = *value;
-    }
-    return CString(std::string(AsRead(text, bufferSize)));
+    const auto value = section && key ? Find(section, key) : std::nullopt;
+    return CString(std::string(AsRead(value.value_or(defaultText ? defaultText : ""), bufferSize)));
 }
 
 int CProfileDocument::GetInt(const char* section, const char* key, int defaultValue) const
 {
-    if (!section || !key)
-        return defaultValue;
-    const auto value = Find(section, key);
+    const auto value = section && key ? Find(section, key) : std::nullopt;
     return value ? LeadingInteger(*value) : defaultValue;
-}
-
-int CProfileDocument::LeadingInteger(std::string_view value)
-{
-    bool negative = false;
-    if (!value.empty() && value.front() == '-') {
-        negative = true;
-        value.remove_prefix(1);
-    }
-    long long number = 0;
-    for (const char ch : value) {
-        if (ch < '0' || ch > '9')
-            break;
-        number = std::min(number * 10 + (ch - '0'), static_cast<long long>(INT_MAX) + 1);
-    }
-    if (negative)
-        return static_cast<int>(-number);
-    return static_cast<int>(std::min(number, static_cast<long long>(INT_MAX)));
 }
 
 int CProfileDocument::KeyCount(std::string_view sectionName) const
 {
-    const Section* section = FindSection(Trim(sectionName));
+    const Section* section = FindSection(sectionName);
     return section ? static_cast<int>(section->keys.Size()) : 0;
 }
 
-// Calls visit(key, value) for the first line of each key from the line at on, while it returns true.
+// Calls visit(key, value) for each key line from the line at on, while it returns true.
 template <typename Visit>
 void CProfileDocument::VisitKeys(const Section& section, std::size_t from, const Visit& visit) const
 {
     for (std::size_t at = from; at < section.lines.size(); ++at) {
         if (!section.lines[at].isKey)
             continue;
-        const KeyValue keyValue = *SplitKeyLine(BodyOf(section.lines[at]), false);
-        if ((!section.repeatsKeys || FindKey(section, keyValue.key) == at) && !visit(keyValue.key, keyValue.value))
+        const KeyValue keyValue = *SplitKeyLine(BodyOf(section.lines[at]));
+        if (!visit(keyValue.key, keyValue.value))
             return;
     }
 }
@@ -379,7 +318,7 @@ void CProfileDocument::VisitKeys(const Section& section, std::size_t from, const
 void CProfileDocument::ForEachKey(std::string_view sectionName,
                                   const std::function<void(std::string_view key, std::string_view value)>& visit) const
 {
-    if (const Section* section = FindSection(Trim(sectionName))) {
+    if (const Section* section = FindSection(sectionName)) {
         VisitKeys(*section, 0, [&visit](std::string_view key, std::string_view value) {
             visit(key, value);
             return true;
@@ -390,22 +329,9 @@ void CProfileDocument::ForEachKey(std::string_view sectionName,
 void CProfileDocument::ForEachKeyFrom(std::string_view sectionName, std::string_view key,
                                       const std::function<bool(std::string_view key, std::string_view value)>& visit) const
 {
-    const Section* section = FindSection(Trim(sectionName));
-    if (const auto at = section ? FindKey(*section, Trim(key)) : std::nullopt)
+    const Section* section = FindSection(sectionName);
+    if (const auto at = section ? FindKey(*section, key) : std::nullopt)
         VisitKeys(*section, *at, visit);
-}
-
-bool CProfileDocument::IsWritableSectionName(std::string_view name)
-{
-    name = Trim(name);
-    return !name.empty() && !HoldsBreakOr(name, ']');
-}
-
-bool CProfileDocument::IsWritableKeyName(std::string_view name)
-{
-    name = Trim(name);
-    return !name.empty() && name.front() != '[' && name.front() != ';'
-        && !HoldsBreakOr(name, '=');
 }
 
 CProfileDocument::Edit CProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value)
@@ -419,38 +345,32 @@ CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionNa
                                                       std::size_t count)
 {
     EditCount done;
+    sectionName = Trim(sectionName);
     if (!IsWritableSectionName(sectionName)) {
         done.refused = count;
         return done;
     }
-    sectionName = Trim(sectionName);
-    const Section* found = FindSection(sectionName);
-    Section* section = found ? &m_sections[static_cast<std::size_t>(found - m_sections.data())] : nullptr;
+    const CNameIndex::Ref found = m_sectionIndex.Find(sectionName, SectionNames());
+    Section* section = found == CNameIndex::NONE ? nullptr : &m_sections[found];
+    std::string keptValue;
     for (const KeyValue* edit = edits; edit != edits + count; ++edit) {
-        if (!IsWritableKeyName(edit->key)) {
+        const std::string_view key = Trim(edit->key);
+        if (!IsWritableKeyName(key)) {
             ++done.refused;
             continue;
         }
-        // A section is made by its first key.
-        if (!section)
-            section = &AddSection(sectionName);
-        done.changed += SetKey(*section, Trim(edit->key), FirstLine(edit->value)) == Edit::Changed;
+        std::string_view value = edit->value.substr(0, LineBreakFrom(edit->value, 0));
+        // A section is made by its first key, at the end of the file. Its header moves the text
+        // of the lines added, which the value may be.
+        if (!section) {
+            value = keptValue.assign(value);
+            EndLastLine();
+            StartSection(AddText("[" + std::string(sectionName) + "]" + m_newline, false));
+            section = &m_sections.back();
+        }
+        done.changed += SetKey(*section, key, value) == Edit::Changed;
     }
     return done;
-}
-
-// A new section goes at the end of the file.
-CProfileDocument::Section& CProfileDocument::AddSection(std::string_view name)
-{
-    Section section;
-    section.lines.push_back(AddText("[" + std::string(name) + "]" + std::string(m_newline), false));
-    section.nameStart = 1;
-    section.nameLength = static_cast<std::uint32_t>(name.size());
-    section.keysEnd = 1;
-    section.isLive = true;
-    m_sectionIndex.Add(HashOf(name), static_cast<CNameIndex::Ref>(m_sections.size()), SectionHasher());
-    m_sections.push_back(std::move(section));
-    return m_sections.back();
 }
 
 CProfileDocument::Line CProfileDocument::AddText(std::string_view text, bool isKey)
@@ -459,8 +379,15 @@ CProfileDocument::Line CProfileDocument::AddText(std::string_view text, bool isK
         throw std::length_error("profile document changed by more than 2 GiB");
     const Line line {static_cast<std::uint32_t>(m_added.size()), static_cast<std::uint32_t>(text.size()), 1, isKey};
     m_added += text;
-    m_addedNul = m_addedNul || HasNul(text);
     return line;
+}
+
+// The file's last line may lack a line end: it is given one before a line goes after it.
+void CProfileDocument::EndLastLine()
+{
+    std::vector<Line>& lines = m_sections.back().lines;
+    if (!lines.empty() && !IsLineBreak(TextOf(lines.back()).back()))
+        lines.back() = AddText(std::string(TextOf(lines.back())) + m_newline, lines.back().isKey);
 }
 
 CProfileDocument::Edit CProfileDocument::SetKey(Section& section, std::string_view key, std::string_view value)
@@ -471,7 +398,7 @@ CProfileDocument::Edit CProfileDocument::SetKey(Section& section, std::string_vi
     if (const auto at = FindKey(section, key)) {
         Line& line = section.lines[*at];
         const std::string_view body = BodyOf(line);
-        if (SplitKeyLine(body, false)->value == value)
+        if (SplitKeyLine(body)->value == value)
             return Edit::Unchanged;
         // The key stays as the file spells it, with the blanks around its '=', and so does the line end.
         text.assign(body.substr(0, ValueStart(body)));
@@ -484,55 +411,43 @@ CProfileDocument::Edit CProfileDocument::SetKey(Section& section, std::string_vi
     text += '=';
     AppendEncoded(text, value);
     text += m_newline;
+    if (&section == &m_sections.back() && section.keysEnd == section.lines.size())
+        EndLastLine();
     section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(section.keysEnd), AddText(text, true));
-    section.keys.Add(HashOf(key), static_cast<CNameIndex::Ref>(section.keysEnd), KeyHasher(section));
+    section.keys.Add(static_cast<CNameIndex::Ref>(section.keysEnd), KeyNames(section));
     ++section.keysEnd;
     return Edit::Changed;
 }
 
-// The file's text: each line as it stands, and the line end that a line lacking one (the file's
-// last, before anything was added after it) takes when another line follows.
 std::string CProfileDocument::Text() const
 {
-    std::string text;
-    text.reserve(m_bytes->size() + m_added.size() + m_newline.size());
-    text = std::string_view(*m_bytes).substr(0, m_lead);
-    bool lacksLineEnd = false;
+    std::string text(std::string_view(*m_bytes).substr(0, m_lead));
+    text.reserve(m_bytes->size() + m_added.size());
     for (const Section& section : m_sections) {
-        for (const Line& line : section.lines) {
-            if (lacksLineEnd)
-                text += m_newline;
+        for (const Line& line : section.lines)
             text += TextOf(line);
-            lacksLineEnd = !IsLineBreak(text.back());
-        }
     }
     return text;
 }
 
-// As Text(), each line then found in the text where it went.
+// As Text(), each line then placed in the text where it went.
 const std::string& CProfileDocument::TakeText()
 {
-    std::string text;
-    text.reserve(m_bytes->size() + m_added.size() + m_newline.size());
-    text = std::string_view(*m_bytes).substr(0, m_lead);
-    Line* lacksLineEnd = nullptr;
+    std::string text(std::string_view(*m_bytes).substr(0, m_lead));
+    text.reserve(m_bytes->size() + m_added.size());
     for (Section& section : m_sections) {
         for (Line& line : section.lines) {
-            if (lacksLineEnd) {
-                text += m_newline;
-                lacksLineEnd->length += static_cast<std::uint32_t>(m_newline.size());
-            }
             const std::string_view lineText = TextOf(line);
             line.start = static_cast<std::uint32_t>(text.size());
             line.added = 0;
             text += lineText;
-            lacksLineEnd = IsLineBreak(lineText.back()) ? nullptr : &line;
         }
     }
+    // A line with a NUL byte is no key line when read: such a document is read afresh.
+    const bool readAfresh = HasNul(m_added);
     m_bytes = std::make_shared<const std::string>(std::move(text));
     m_added = std::string();
-    // A line with a NUL byte is no key line when read: such a document is read afresh.
-    if (std::exchange(m_addedNul, false))
+    if (readAfresh)
         Parse();
     return *m_bytes;
 }

@@ -68,10 +68,6 @@ public:
     // document then reads as one made from that text, and its own copies of edited lines go.
     const std::string& TakeText();
 
-    static bool IsWritableSectionName(std::string_view name);
-    static bool IsWritableKeyName(std::string_view name);
-    // The leading decimal integer of a value, optional minus sign, 0 without one.
-    static int LeadingInteger(std::string_view value);
     // A value as GetString with a buffer of bufferSize (at least 1) gives it: up to its first NUL
     // byte, as a value read from a file may hold them, and no longer than the buffer takes.
     static std::string_view AsRead(std::string_view value, int bufferSize)
@@ -83,7 +79,8 @@ public:
 private:
     // A line, its line end included, as a place in the bytes or, when added, in m_added: eight
     // bytes a line, as a dictionary of a million words must be held in four times its size with
-    // the list of its words. A run of lines that holds no key is one line.
+    // the list of its words. A run of lines that holds no key is one line, and so is a later line
+    // of a key.
     struct Line {
         std::uint32_t start;
         std::uint32_t length : 30;
@@ -91,40 +88,35 @@ private:
         std::uint32_t isKey : 1;
     };
     struct Section {
-        std::vector<Line> lines;      // the header first, but for the lines before any section
-        std::uint32_t nameStart = 0;  // the name's place in the header
-        std::uint32_t nameLength = 0;
-        std::size_t keysEnd = 0;      // after the last key line: where a new key goes
-        CNameIndex keys;              // folded key -> position in lines of the key's first line
-        bool isLive = false;          // the first section of its name; the others are text only
-        bool repeatsKeys = false;     // some key line is not the first of its key
+        std::vector<Line> lines; // the header first, but for the lines before any section
+        std::size_t keysEnd = 0; // after the last key line or the header: where a new key goes
+        CNameIndex keys;         // folded key -> position in lines
+        bool isLive = false;     // the first section of its name; the others are text only
         mutable std::size_t afterLastFound = 0; // the line after the key found last
     };
 
     void Parse();
-    void StartSection(const Line& header, std::string_view name);
-    void AddLine(Section& section, std::uint32_t start, std::uint32_t length, bool isKey);
+    void StartSection(const Line& header);
+    void AddLine(Section& section, const Line& line, bool isKey);
     void IndexKeys(Section& section);
-    std::function<std::uint64_t(CNameIndex::Ref)> KeyHasher(const Section& section) const;
-    std::function<std::uint64_t(CNameIndex::Ref)> SectionHasher() const;
+    auto KeyNames(const Section& section) const;
+    auto SectionNames() const;
     std::string_view TextOf(const Line& line) const;
     std::string_view BodyOf(const Line& line) const;
     std::string_view KeyOf(const Line& line) const;
-    std::string_view SectionName(const Section& section) const;
     const Section* FindSection(std::string_view name) const;
     std::optional<std::size_t> FindKey(const Section& section, std::string_view key) const;
     template <typename Visit>
     void VisitKeys(const Section& section, std::size_t from, const Visit& visit) const;
-    Section& AddSection(std::string_view name);
     Line AddText(std::string_view text, bool isKey);
+    void EndLastLine();
     Edit SetKey(Section& section, std::string_view key, std::string_view value);
 
     std::shared_ptr<const std::string> m_bytes; // never null
     std::string m_added;                        // the text of lines added or changed since
-    bool m_addedNul = false;                    // whether m_added holds a NUL byte
     std::string m_lineBuffer;                   // where an edited line is made
     std::size_t m_lead = 0;                     // the bytes of a byte-order mark before the first line
-    std::string_view m_newline = "\n";          // the first line's line end, given to new lines
+    std::string m_newline = "\n";               // the first line's line end, given to new lines
     std::vector<Section> m_sections;            // the first holds the lines before any section
     CNameIndex m_sectionIndex;                  // folded name -> index of the live section
 };

@@ -369,6 +369,25 @@ TEST(CProfileDocumentTest, AValueReadFromTheDocumentCanBeSetUnderAnotherKey)
     EXPECT_EQ(document.Find("A", "x"), value) << "set 499 times, every other time to the value";
 }
 
+// A value read from a changed line, set as the first key of new sections and after a last line
+// without a line end, where lines are added before the value's own.
+TEST(CProfileDocumentTest, AValueReadFromTheDocumentCanStartASectionAfterALastLineWithoutALineEnd)
+{
+    CProfileDocument document("[A]\nx=1");
+    const std::string value(100, 'v');
+    document.Set("A", "x", value);
+    std::string expected = "[A]\nx=" + value + "\n";
+    for (int section = 0; section < 200; ++section) {
+        document.Set("S" + std::to_string(section), "k", *document.Find("A", "x"));
+        expected += "[S" + std::to_string(section) + "]\nk=" + value + "\n";
+    }
+    EXPECT_EQ(document.Text(), expected);
+    CProfileDocument unended("[A]\nx=1");
+    unended.Set("A", "x", value);
+    unended.Set("A", "y", *unended.Find("A", "x"));
+    EXPECT_EQ(unended.Text(), "[A]\nx=" + value + "\ny=" + value + "\n");
+}
+
 // A key is refused for a line break or an '=' anywhere in it, and a value is cut at its first
 // line break, however far into a long name or value it stands.
 TEST(CProfileDocumentTest, LineBreaksAndEqualsSignsAreFoundAnywhereInLongNamesAndValues)
