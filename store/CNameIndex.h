@@ -22,9 +22,9 @@ public:
     // The reference held under the name, or NONE.
     template <typename NameOf>
     Ref Find(std::string_view name, const NameOf& nameOf) const;
-    // Adds the reference unless one of the same name is held; true when it was added.
+    // Adds a reference whose name is not held yet.
     template <typename NameOf>
-    bool Add(Ref ref, const NameOf& nameOf);
+    void Add(Ref ref, const NameOf& nameOf);
     // Empties the table and adds the references in order, calling repeated(ref) for each whose
     // name an earlier one has. Each name's hash is kept beside its slot while the table is filled,
     // so that names are compared almost only when they are alike: at a million words a cold read
@@ -43,6 +43,16 @@ private:
         while (m_slots[at] != NONE && !SameName(nameOf(m_slots[at]), name))
             at = After(at);
         return at;
+    }
+    // Puts the reference in the first free slot from its name's home: the names held are
+    // distinct, so that a name added is compared with none.
+    template <typename NameOf>
+    void Place(Ref ref, const NameOf& nameOf)
+    {
+        std::size_t at = Home(Hash(nameOf(ref)));
+        while (m_slots[at] != NONE)
+            at = After(at);
+        m_slots[at] = ref;
     }
     std::size_t Home(std::uint64_t hash) const
     {
@@ -64,7 +74,7 @@ CNameIndex::Ref CNameIndex::Find(std::string_view name, const NameOf& nameOf) co
 }
 
 template <typename NameOf>
-bool CNameIndex::Add(Ref ref, const NameOf& nameOf)
+void CNameIndex::Add(Ref ref, const NameOf& nameOf)
 {
     if ((m_size + 1) * 4 > m_slots.size() * 3) {
         // Twice the room, so that names added one by one seldom make it grow.
@@ -72,15 +82,11 @@ bool CNameIndex::Add(Ref ref, const NameOf& nameOf)
         m_slots.assign(SlotsFor(2 * m_size + 1), NONE);
         for (const Ref each : held) {
             if (each != NONE)
-                m_slots[SlotOf(nameOf(each), nameOf)] = each;
+                Place(each, nameOf);
         }
     }
-    const std::size_t at = SlotOf(nameOf(ref), nameOf);
-    if (m_slots[at] != NONE)
-        return false;
-    m_slots[at] = ref;
+    Place(ref, nameOf);
     ++m_size;
-    return true;
 }
 
 template <typename NameOf, typename Repeated>

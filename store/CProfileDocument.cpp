@@ -199,7 +199,10 @@ void CProfileDocument::StartSection(const Line& header)
     section.lines.push_back(header);
     section.keysEnd = 1;
     m_sections.push_back(std::move(section));
-    m_sections.back().isLive = m_sectionIndex.Add(static_cast<CNameIndex::Ref>(m_sections.size() - 1), SectionNames());
+    const auto ref = static_cast<CNameIndex::Ref>(m_sections.size() - 1);
+    m_sections.back().isLive = m_sectionIndex.Find(SectionNames()(ref), SectionNames()) == CNameIndex::NONE;
+    if (m_sections.back().isLive)
+        m_sectionIndex.Add(ref, SectionNames());
 }
 
 // The lines past keysEnd hold no key: a run of them is kept as one line, so that a file of
