@@ -1,17 +1,29 @@
 #include "CWordImport.h"
 
-#include "CWordListReader.h"
 #include "CWordRule.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iomanip>
 #include <numeric>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // The most words an import makes room for ahead; beyond, its list grows as it goes.
 constexpr std::uint64_t kMostExpected = 1 << 20;
+constexpr std::size_t kBlockSize = 1 << 16;
+// A line longer than this is judged cut to this length: no word comes near it.
+constexpr std::size_t kLongestLine = 64;
+
+bool IsStandardInput(const std::string& name)
+{
+    return name == "-";
+}
 
 bool IsBlank(char ch)
 {
@@ -96,29 +108,22 @@ CWordImport::Outcome CWordImport::Read(const Progress& progress)
     m_failedList.clear();
     m_readError.clear();
     m_written = CWriteStatus {};
-    std::vector<CWordListReader> readers;
     std::uint64_t total = 0;
-    for (const std::string& name : m_lists) {
-        readers.emplace_back(name, m_standardInput);
-        total += readers.back().Size();
-    }
+    for (const std::string& name : m_lists)
+        total += SizeOf(name);
     // No list holds more words than its bytes allow, a word of three letters and its line end a
     // line, so that the list of words is not copied as it grows; beyond a million words it grows
     // as it goes, so that a huge file that holds few words costs no memory for nothing.
     m_candidates.reserve(static_cast<std::size_t>(std::min(total / (CWordRule::MIN_LENGTH + 1), kMostExpected)));
     std::uint64_t before = 0;
-    bool goOn = true;
-    for (CWordListReader& reader : readers) {
-        std::uint64_t read = 0;
-        const bool ok = reader.Read([this](std::string_view line, bool cut) { Offer(line, cut); },
-                                    [&](std::uint64_t done) {
-                                        read = done;
-                                        goOn = !progress || progress(before + done, total);
-                                        return goOn;
-                                    });
-        if (!ok) {
-            m_failedList = reader.DisplayName();
-            m_readError = reader.Error();
+    for (const std::string& name : m_lists) {
+        bool goOn = true;
+        const std::uint64_t read = ReadList(name, [&](std::uint64_t done) {
+            goOn = !progress || progress(before + done, total);
+            return goOn;
+        });
+        if (!m_readError.empty()) {
+            m_failedList = IsStandardInput(name) ? "(standard input)" : name;
             return Outcome::ReadFailed;
         }
         if (!goOn)
@@ -128,6 +133,75 @@ CWordImport::Outcome CWordImport::Read(const Progress& progress)
     if (progress && !progress(before, total))
         return Outcome::Cancelled;
     return Outcome::Done;
+}
+
+std::uint64_t CWordImport::SizeOf(const std::string& list) const
+{
+    struct stat info {};
+    const int result = IsStandardInput(list) ? fstat(m_standardInput, &info) : stat(list.c_str(), &info);
+    return result == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+std::uint64_t CWordImport::ReadList(const std::string& list, const std::function<bool(std::uint64_t done)>& goOn)
+{
+    if (IsStandardInput(list))
+        return ReadLines(m_standardInput, goOn);
+    const int fd = open(list.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        m_readError = std::strerror(errno);
+        return 0;
+    }
+    const std::uint64_t read = ReadLines(fd, goOn);
+    close(fd);
+    return read;
+}
+
+// Each block is read after the start of a line that the block before left open; a line that
+// grows past the longest is judged cut at once, and the rest of it is passed over. A folder is
+// refused by its read, and a NUL byte, which never stands in a text file, refuses a program, an
+// image or an archive.
+std::uint64_t CWordImport::ReadLines(int fd, const std::function<bool(std::uint64_t done)>& goOn)
+{
+    std::vector<char> buffer(kLongestLine + kBlockSize);
+    std::size_t carried = 0;
+    bool passingOver = false;
+    std::uint64_t done = 0;
+    while (true) {
+        const ssize_t got = read(fd, buffer.data() + carried, kBlockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            m_readError = std::strerror(errno);
+        else if (got > 0 && std::memchr(buffer.data() + carried, '\0', static_cast<std::size_t>(got)))
+            m_readError = "binary file, not a word list";
+        if (got <= 0 || !m_readError.empty())
+            break;
+        const char* at = buffer.data();
+        const char* const end = at + carried + got;
+        while (const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+            if (!passingOver)
+                OfferLine(std::string_view(at, static_cast<std::size_t>(newline - at)));
+            passingOver = false;
+            at = newline + 1;
+        }
+        if (!passingOver && static_cast<std::size_t>(end - at) > kLongestLine) {
+            OfferLine(std::string_view(at, static_cast<std::size_t>(end - at)));
+            passingOver = true;
+        }
+        carried = passingOver ? 0 : static_cast<std::size_t>(end - at);
+        std::memmove(buffer.data(), at, carried);
+        done += static_cast<std::uint64_t>(got);
+        if (!goOn(done))
+            return done;
+    }
+    if (carried > 0 && m_readError.empty())
+        OfferLine(std::string_view(buffer.data(), carried));
+    return done;
+}
+
+void CWordImport::OfferLine(std::string_view line)
+{
+    Offer(line.substr(0, kLongestLine), line.size() > kLongestLine);
 }
 
 void CWordImport::Offer(std::string_view line, bool cut)

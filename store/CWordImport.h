@@ -58,6 +58,14 @@ private:
     };
 
     Outcome Read(const Progress& progress);
+    // The list's size when it is a regular file, else 0.
+    std::uint64_t SizeOf(const std::string& list) const;
+    // Offers every line of the list, or those up to where goOn(bytes read so far) answered false;
+    // the bytes read. Why the list cannot be read, or is no text, goes to m_readError.
+    std::uint64_t ReadList(const std::string& list, const std::function<bool(std::uint64_t done)>& goOn);
+    std::uint64_t ReadLines(int fd, const std::function<bool(std::uint64_t done)>& goOn);
+    // Offers a line without its LF (a CR before it stays), cut when it is too long to keep whole.
+    void OfferLine(std::string_view line);
     // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line, bool cut);
     void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }

@@ -197,6 +197,24 @@ TEST_F(ImportTest, ALongListKeepsTheFirstOfEveryWordInOrder)
     EXPECT_EQ(Group("Word3"), threeLetters);
 }
 
+// A line longer than any word is judged by its start, wherever it stands in the blocks of the
+// reading, and the words after it are read as ever.
+TEST_F(ImportTest, ALineLongerThanAnyWordIsJudgedByItsStart)
+{
+    const std::string list = std::string(200000, 'a') + "\ncat\n" + std::string(10, 'b') + "-" + std::string(70, 'b')
+        + "\n" + std::string(100, 'c') + "1\n" + std::string(70000, 'd') + "-\nemu";
+
+    const ToolRun run = Run({"import", WordList("long-lines.txt", list).string()});
+
+    EXPECT_EQ(run.status, CWordsTool::DONE);
+    EXPECT_EQ(Group("Word3"), (std::vector<std::string> {"dog", "cat", "emu"}));
+    EXPECT_NE(run.out.find("Skipped 4:\n"
+                           "        1  with other characters than the letters A to Z\n"
+                           "        3  too long: a word has 3 to 7 letters\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(ImportTest, StandardInputAndSeveralFilesAreOneImport)
 {
     const std::filesystem::path first = WordList("first.txt", "cat\nplum\n");
