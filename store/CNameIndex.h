@@ -59,9 +59,10 @@ private:
         return static_cast<std::size_t>(((hash >> 32) * m_slots.size()) >> 32);
     }
     std::size_t After(std::size_t at) const { return at + 1 == m_slots.size() ? 0 : at + 1; }
-    // Three quarters full at most, and a few slots more, so that adding a key to a section just
-    // read does not make the table grow.
-    static std::size_t SlotsFor(std::size_t count) { return count + count / 3 + 8; }
+    // Half full at most, and a few slots more, so that adding a key to a section just read does
+    // not make the table grow, and a name looked for and missing, as every key a batch adds is,
+    // meets few others on its way to a free slot.
+    static std::size_t SlotsFor(std::size_t count) { return 2 * count + 8; }
 
     std::vector<Ref> m_slots; // NONE when free
     std::size_t m_size = 0;
@@ -76,7 +77,7 @@ CNameIndex::Ref CNameIndex::Find(std::string_view name, const NameOf& nameOf) co
 template <typename NameOf>
 void CNameIndex::Add(Ref ref, const NameOf& nameOf)
 {
-    if ((m_size + 1) * 4 > m_slots.size() * 3) {
+    if (2 * (m_size + 1) > m_slots.size()) {
         // Twice the room, so that names added one by one seldom make it grow.
         const std::vector<Ref> held = std::move(m_slots);
         m_slots.assign(SlotsFor(2 * m_size + 1), NONE);
