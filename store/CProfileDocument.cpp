@@ -355,17 +355,19 @@ CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionNa
     }
     const CNameIndex::Ref found = m_sectionIndex.Find(sectionName, SectionNames());
     Section* section = found == CNameIndex::NONE ? nullptr : &m_sections[found];
+    std::string keptKey;
     std::string keptValue;
     for (const KeyValue* edit = edits; edit != edits + count; ++edit) {
-        const std::string_view key = Trim(edit->key);
+        std::string_view key = Trim(edit->key);
         if (!IsWritableKeyName(key)) {
             ++done.refused;
             continue;
         }
         std::string_view value = edit->value.substr(0, LineBreakFrom(edit->value, 0));
         // A section is made by its first key, at the end of the file. Its header moves the text
-        // of the lines added, which the value may be.
+        // of the lines added, which the key and the value may be.
         if (!section) {
+            key = keptKey.assign(key);
             value = keptValue.assign(value);
             EndLastLine();
             StartSection(AddText("[" + std::string(sectionName) + "]" + m_newline, false));

@@ -59,7 +59,8 @@ public:
     // one goes after the last key line of its section, a new section at the end of the file.
     // Names that would change the file's layout are refused.
     Edit Set(std::string_view section, std::string_view key, std::string_view value);
-    // As Set for each key and value in turn, in one section.
+    // As Set for each key and value in turn, in one section. Unlike Set's, the keys and values
+    // after the first must not be the document's own text, which the edits before them may move.
     EditCount SetEach(std::string_view section, const KeyValue* edits, std::size_t count);
 
     // The file as it now reads, unchanged lines byte for byte.

@@ -388,6 +388,23 @@ TEST(CProfileDocumentTest, AValueReadFromTheDocumentCanStartASectionAfterALastLi
     EXPECT_EQ(unended.Text(), "[A]\nx=" + value + "\ny=" + value + "\n");
 }
 
+// A key read from a changed line, given as the first key of a new section after a last line
+// without a line end, where lines are added before the key's own line is made.
+TEST(CProfileDocumentTest, AKeyReadFromTheDocumentCanStartASection)
+{
+    CProfileDocument document("[A]\nx=1");
+    const std::string key(100, 'k');
+    document.Set("A", key, "1");
+    std::string_view read;
+    document.ForEachKey("A", [&read](std::string_view each, std::string_view) {
+        if (each.size() == 100)
+            read = each;
+    });
+    ASSERT_EQ(read, key);
+    document.Set("B", read, "2");
+    EXPECT_EQ(document.Text(), "[A]\nx=1\n" + key + "=1\n[B]\n" + key + "=2\n");
+}
+
 // A key is refused for a line break or an '=' anywhere in it, and a value is cut at its first
 // line break, however far into a long name or value it stands.
 TEST(CProfileDocumentTest, LineBreaksAndEqualsSignsAreFoundAnywhereInLongNamesAndValues)
