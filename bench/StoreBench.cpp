@@ -114,8 +114,8 @@ void RewriteBetweenRuns(const BenchDictionary& dictionary, double& best)
     benchmark::DoNotOptimize(reread.KeyCount("Word"));
 }
 
-// The read that the next change starts with. A written document takes the file's text as its
-// bytes only when it is next read, so a writing benchmark times its change up to that read.
+// The read that the next change starts with, timed with the change so that any work a write
+// leaves to it counts; after this process's own write it is one stat.
 void ReadAsTheNextChangeDoes()
 {
     const CProfileSnapshot next = CProfileSnapshot::BeforeWriting(CProfileLocation::DICTIONARY_FILE);

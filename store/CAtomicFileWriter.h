@@ -14,7 +14,7 @@ public:
     // Called before each step; true makes that step fail as a full disk would.
     using FaultHook = std::function<bool(Step)>;
 
-    // Stored when the file now holds the content, keeping the old file's owner, group and mode;
+    // ok when the file now holds the content, keeping the old file's owner, group and mode;
     // on failure the old file is untouched, no temporary file remains and the reason is the
     // system's. The path is the file itself: a link there would be replaced by the file (see
     // CWriteTarget). Fills written with the identity of the new file when given.

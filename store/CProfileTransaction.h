@@ -28,7 +28,7 @@ public:
     // As WriteString for each key and value in turn (see CProfileDocument::SetEach).
     void WriteStrings(const char* section, const std::vector<CProfileDocument::KeyValue>& writes);
 
-    // Writes the file once when anything changed; stored when the file holds every write, and
+    // Writes the file once when anything changed; ok when the file holds every write, and
     // otherwise the first reason why not. A file that would pass the read limit is not written.
     CWriteStatus Commit();
 
@@ -39,7 +39,7 @@ private:
     std::string m_path; // where the file is looked for
     std::unique_ptr<CWriteTarget> m_target;
     std::shared_ptr<CProfileDocument> m_document;
-    // What Commit says when its write succeeds: stored, or the first reason why some write cannot
+    // What Commit says when its write succeeds: ok, or the first reason why some write cannot
     // reach the file (a name refused, a file that may not be written).
     CWriteStatus m_outcome;
     bool m_writable = false;

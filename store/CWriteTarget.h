@@ -18,7 +18,7 @@ public:
     CWriteTarget(const CWriteTarget&) = delete;
     CWriteTarget& operator=(const CWriteTarget&) = delete;
 
-    // Stored when the file may be written, the lock held; otherwise what is refused and why.
+    // ok when the file may be written, the lock held; otherwise what is refused and why.
     const CWriteStatus& Status() const { return m_status; }
     // The file to replace: the path, or the file behind the links there.
     const std::string& File() const { return m_file; }
