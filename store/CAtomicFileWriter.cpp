@@ -96,11 +96,14 @@ CWriteStatus CAtomicFileWriter::Replace(const std::string& path, const std::stri
         return CWriteStatus {false, path, std::strerror(errno)};
     bool ok = TakeOverAttributes(fd, path) && WriteAll(fd, content);
     ok = ok && !Fails(Step::SyncFile) && fsync(fd) == 0;
-    ok = ok && (!written || fstat(fd, written) == 0);
-    ok = (close(fd) == 0) && ok;
     ok = ok && !Fails(Step::Rename) && rename(name.c_str(), path.c_str()) == 0;
+    const int error = errno;
+    // Taken once the file is in place, as the rename gives it a new change time; all zeros, which
+    // no file has, when it cannot be.
+    if (written && (!ok || fstat(fd, written) != 0))
+        *written = {};
+    close(fd);
     if (!ok) {
-        const int error = errno;
         unlink(name.c_str());
         return CWriteStatus {false, path, std::strerror(error)};
     }

@@ -14,7 +14,7 @@ struct Record {
     struct stat identity {};
     bool complete = true;
     // The document is what this process itself wrote to the file, whose identity it took from
-    // the new file before renaming it into place.
+    // the new file once renamed into place.
     bool ownWrite = false;
     // Holds the file's bytes; null only while the file is first read. Handed to a transaction,
     // the record goes with it.

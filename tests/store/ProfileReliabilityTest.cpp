@@ -142,6 +142,26 @@ TEST_F(ProfileReliabilityTest, AReadOnlyFolderLeavesTheOldFileReadable)
     EXPECT_EQ(FilesBesideTheSettings(), (std::vector<std::string> {"Lexigrid.ini"}));
 }
 
+// The identity a write gives is what the file has once renamed into place, as the cache compares
+// it with the file's to take this process's own write as it is.
+TEST_F(ProfileReliabilityTest, AReplacedFileHasTheIdentityItsWriteGives)
+{
+    const std::string path = m_home.SettingsPath().string();
+    std::filesystem::create_directories(m_home.SettingsPath().parent_path());
+    for (int level = 0; level < 5; ++level) {
+        struct stat written {};
+        ASSERT_TRUE(CAtomicFileWriter::Replace(path, "[Level]\nlevel=" + std::to_string(level) + "\n", &written));
+        struct stat now {};
+        ASSERT_EQ(stat(path.c_str(), &now), 0);
+        EXPECT_EQ(written.st_ino, now.st_ino) << level;
+        EXPECT_EQ(written.st_size, now.st_size) << level;
+        EXPECT_EQ(written.st_mtim.tv_sec, now.st_mtim.tv_sec) << level;
+        EXPECT_EQ(written.st_mtim.tv_nsec, now.st_mtim.tv_nsec) << level;
+        EXPECT_EQ(written.st_ctim.tv_sec, now.st_ctim.tv_sec) << level;
+        EXPECT_EQ(written.st_ctim.tv_nsec, now.st_ctim.tv_nsec) << level;
+    }
+}
+
 TEST_F(ProfileReliabilityTest, ARewriteKeepsTheFileMode)
 {
     CProfileFile::WriteString("Level", "level", "3", kIni);
