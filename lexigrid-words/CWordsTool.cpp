@@ -10,8 +10,6 @@
 #include "CWordRule.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <iomanip>
 #include <set>
 #include <unistd.h>
@@ -294,8 +292,8 @@ int CWordsTool::Export(const Options& options)
         std::string text;
         for (const CString& word : words)
             (text += word.str()) += '\n';
-        if (!CAtomicFileWriter::Replace(options.operands.front(), text))
-            return Fail(options.operands.front(), std::strerror(errno));
+        if (const CWriteStatus written = CAtomicFileWriter::Replace(options.operands.front(), text); !written)
+            return Fail(options.operands.front(), written.reason);
     } else {
         CProgressBar bar(m_console.err, m_console.errIsTerminal, "Writing words");
         for (std::size_t i = 0; i < words.size(); ++i) {
