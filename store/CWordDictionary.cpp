@@ -6,7 +6,6 @@
 #include "CProfileTransaction.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -163,9 +162,9 @@ private:
     std::vector<CProfileDocument::KeyValue> m_writes;
 };
 
-// A batch of words as it is filed: the groups it goes to, in the order they are first met, and
-// the fate of each word. Its words are found by their text in a table of their places, four
-// bytes a slot, as an import's batch may be a million words.
+// A batch of words as it is filed: the groups it goes to, the nine of the rule at their own index
+// and any other after them, and the fate of each word. Its words are found by their text in a
+// table of their places, four bytes a slot, as an import's batch may be a million words.
 class Batch {
 public:
     using Fate = CWordDictionary::Fate;
@@ -173,7 +172,8 @@ public:
     Batch(const CProfileReader& profile, std::size_t count, const CWordDictionary::TextAt& textAt)
         : m_textAt(textAt), m_groupOf(count), m_fates(count, Fate::Filed), m_places(PlacesFor(count), kNone)
     {
-        m_ruled.fill(kNone);
+        for (int index = 0; index < CWordRule::GROUP_COUNT; ++index)
+            AddGroup(profile, CString(kGroupKeys[index]).MakeUpper());
         for (std::size_t at = 0; at < count; ++at) {
             const std::string_view text = textAt(at);
             m_groupOf[at] = GroupIndex(profile, text);
@@ -207,20 +207,23 @@ public:
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    // The nine groups of the rule are found without making their key.
+    void AddGroup(const CProfileReader& profile, const CString& groupKey)
+    {
+        m_groups.push_back(GroupState {groupKey, std::max(CountOf(profile, groupKey), 0)});
+    }
+
+    // The group of a word of the rule is found without making its key.
     std::uint32_t GroupIndex(const CProfileReader& profile, std::string_view text)
     {
         const int ruled = CWordRule::GroupOf(text);
-        if (ruled >= 0 && m_ruled[ruled] != kNone)
-            return m_ruled[ruled];
+        if (ruled >= 0)
+            return static_cast<std::uint32_t>(ruled);
         const CString groupKey = CWordRule::GroupKeyOf(text);
-        std::uint32_t index = 0;
+        std::uint32_t index = CWordRule::GROUP_COUNT;
         while (index < m_groups.size() && m_groups[index].key != groupKey)
             ++index;
         if (index == m_groups.size())
-            m_groups.push_back(GroupState {groupKey, std::max(CountOf(profile, groupKey), 0)});
-        if (ruled >= 0)
-            m_ruled[ruled] = index;
+            AddGroup(profile, groupKey);
         return index;
     }
 
@@ -248,9 +251,11 @@ private:
     void PassOverStored(const CProfileReader& profile)
     {
         profile.ForEachKey(kWordSection, [this](std::string_view key, std::string_view value) {
+            if (value.empty())
+                return;
             for (std::uint32_t index = 0; index < m_groups.size(); ++index) {
                 const int slot = SlotIn(key, m_groups[index].key.str());
-                if (slot == 0 || value.empty())
+                if (slot == 0)
                     continue;
                 m_groups[index].lastSlot = std::max(m_groups[index].lastSlot, slot);
                 const std::uint32_t first = PlaceOf(AsRead(value));
@@ -262,7 +267,6 @@ private:
 
     const CWordDictionary::TextAt& m_textAt;
     std::vector<GroupState> m_groups;
-    std::array<std::uint32_t, CWordRule::GROUP_COUNT> m_ruled;
     std::vector<std::uint32_t> m_groupOf;
     std::vector<Fate> m_fates;
     std::vector<std::uint32_t> m_places;
@@ -431,35 +435,29 @@ void PutInOrder(std::vector<CString>& words, std::vector<std::uint32_t>& byOrder
 } // namespace
 
 // A word added later goes to the end of the section, so a group's words may follow another
-// group's. A first walk counts the words and tells whether the file holds them in their order
-// already, as it does when filled group after group; only when it does not, each word's group and
-// slot are kept beside it, and the list is put in their order.
+// group's. The words are listed in file order, and only when that is not their order, as it is in
+// a file filled group after group, a second walk takes each word's group and slot and the list is
+// put in their order.
 std::vector<CString> CWordDictionary::ListWords() const
 {
     const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
     int counts[GROUP_COUNT];
     for (int index = 0; index < GROUP_COUNT; ++index)
         counts[index] = CountOf(file, GroupKeyAt(index));
-    std::size_t listed = 0;
+    std::vector<CString> words;
+    words.reserve(static_cast<std::size_t>(file.KeyCount(kWordSection)));
     std::uint64_t last = 0;
     bool inOrder = true;
-    ForEachListed(file, counts, [&](std::uint64_t order, std::string_view) {
+    ForEachListed(file, counts, [&](std::uint64_t order, std::string_view text) {
         inOrder = inOrder && order > last;
         last = order;
-        ++listed;
-    });
-    std::vector<CString> words;
-    words.reserve(listed);
-    if (inOrder) {
-        ForEachListed(file, counts, [&words](std::uint64_t, std::string_view text) { words.emplace_back(text); });
-        return words;
-    }
-    std::vector<std::uint64_t> orders;
-    orders.reserve(listed);
-    ForEachListed(file, counts, [&](std::uint64_t order, std::string_view text) {
         words.emplace_back(text);
-        orders.push_back(order);
     });
+    if (inOrder)
+        return words;
+    std::vector<std::uint64_t> orders;
+    orders.reserve(words.size());
+    ForEachListed(file, counts, [&orders](std::uint64_t order, std::string_view) { orders.push_back(order); });
     std::vector<std::uint32_t> byOrder(words.size());
     std::iota(byOrder.begin(), byOrder.end(), 0u);
     std::sort(byOrder.begin(), byOrder.end(), [&orders](std::uint32_t a, std::uint32_t b) { return orders[a] < orders[b]; });

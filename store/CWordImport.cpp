@@ -180,12 +180,12 @@ std::uint64_t CWordImport::ReadLines(int fd, const std::function<bool(std::uint6
         const char* const end = at + carried + got;
         while (const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
             if (!passingOver)
-                OfferLine(std::string_view(at, static_cast<std::size_t>(newline - at)));
+                Offer(std::string_view(at, static_cast<std::size_t>(newline - at)));
             passingOver = false;
             at = newline + 1;
         }
         if (!passingOver && static_cast<std::size_t>(end - at) > kLongestLine) {
-            OfferLine(std::string_view(at, static_cast<std::size_t>(end - at)));
+            Offer(std::string_view(at, static_cast<std::size_t>(end - at)));
             passingOver = true;
         }
         carried = passingOver ? 0 : static_cast<std::size_t>(end - at);
@@ -195,22 +195,17 @@ std::uint64_t CWordImport::ReadLines(int fd, const std::function<bool(std::uint6
             return done;
     }
     if (carried > 0 && m_readError.empty())
-        OfferLine(std::string_view(buffer.data(), carried));
+        Offer(std::string_view(buffer.data(), carried));
     return done;
 }
 
-void CWordImport::OfferLine(std::string_view line)
+void CWordImport::Offer(std::string_view line)
 {
-    Offer(line.substr(0, kLongestLine), line.size() > kLongestLine);
-}
-
-void CWordImport::Offer(std::string_view line, bool cut)
-{
-    const std::string_view word = Trimmed(line);
+    const std::string_view word = Trimmed(line.substr(0, kLongestLine));
     if (word.empty())
         return;
     const CWordRule::Verdict verdict = CWordRule::Judge(word);
-    if (cut)
+    if (line.size() > kLongestLine)
         return Count(verdict.lettersOnly ? Skip::TooLong : Skip::NotLetters);
     switch (verdict.fault) {
     case CWordRule::Fault::TooShort:

@@ -64,10 +64,9 @@ private:
     // the bytes read. Why the list cannot be read, or is no text, goes to m_readError.
     std::uint64_t ReadList(const std::string& list, const std::function<bool(std::uint64_t done)>& goOn);
     std::uint64_t ReadLines(int fd, const std::function<bool(std::uint64_t done)>& goOn);
-    // Offers a line without its LF (a CR before it stays), cut when it is too long to keep whole.
-    void OfferLine(std::string_view line);
-    // One line of a list; cut when it was too long to keep whole. Blank lines count for nothing.
-    void Offer(std::string_view line, bool cut);
+    // One line of a list without its LF (a CR before it stays), judged by its start when it is too
+    // long to keep whole. Blank lines count for nothing.
+    void Offer(std::string_view line);
     void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
     // Takes note of what the dictionary did, or would do, with each word taken.
     void Tell(const std::vector<CWordDictionary::Fate>& fates);
