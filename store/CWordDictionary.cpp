@@ -141,8 +141,7 @@ public:
     {
         if (m_keys.size() == m_keys.capacity())
             Flush();
-        std::string& key = m_keys.emplace_back(groupKey.str());
-        key += std::to_string(slot);
+        const std::string& key = m_keys.emplace_back(SlotKey(groupKey, slot).str());
         m_writes.push_back(CProfileDocument::KeyValue {key, text});
     }
 

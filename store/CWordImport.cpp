@@ -206,19 +206,19 @@ void CWordImport::Offer(std::string_view line)
         return;
     const CWordRule::Verdict verdict = CWordRule::Judge(word);
     if (line.size() > kLongestLine)
-        return Count(verdict.lettersOnly ? Skip::TooLong : Skip::NotLetters);
+        return PassOver(verdict.lettersOnly ? Skip::TooLong : Skip::NotLetters);
     switch (verdict.fault) {
     case CWordRule::Fault::TooShort:
-        return Count(Skip::TooShort);
+        return PassOver(Skip::TooShort);
     case CWordRule::Fault::NotLetters:
-        return Count(Skip::NotLetters);
+        return PassOver(Skip::NotLetters);
     case CWordRule::Fault::TooLong:
-        return Count(Skip::TooLong);
+        return PassOver(Skip::TooLong);
     case CWordRule::Fault::None:
         break;
     }
     if (!m_keepCapitals && verdict.capital)
-        return Count(Skip::Capitals);
+        return PassOver(Skip::Capitals);
     m_candidates.emplace_back(word);
 }
 
@@ -230,10 +230,10 @@ void CWordImport::Tell(const std::vector<CWordDictionary::Fate>& fates)
             ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(m_candidates[at].Text()))];
             break;
         case CWordDictionary::Fate::Repeated:
-            Count(Skip::Repeated);
+            PassOver(Skip::Repeated);
             break;
         case CWordDictionary::Fate::Stored:
-            Count(Skip::Stored);
+            PassOver(Skip::Stored);
             break;
         case CWordDictionary::Fate::GroupFull:
             break;

@@ -67,7 +67,7 @@ private:
     // One line of a list without its LF (a CR before it stays), judged by its start when it is too
     // long to keep whole. Blank lines count for nothing.
     void Offer(std::string_view line);
-    void Count(Skip skip) { ++m_skipped[static_cast<std::size_t>(skip)]; }
+    void PassOver(Skip why) { ++m_skipped[static_cast<std::size_t>(why)]; }
     // Takes note of what the dictionary did, or would do, with each word taken.
     void Tell(const std::vector<CWordDictionary::Fate>& fates);
     CWordDictionary::TextAt Candidate() const;
