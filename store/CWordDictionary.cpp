@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,34 +71,43 @@ void ForEachSlot(const CProfileReader& profile, const CString& groupKey, Visit v
     });
 }
 
-// The texts of a group's slots from 1 to count that have a key, in slot order. The dictionary
-// writes a group's slots in runs of lines in slot order, so each run is read from its first line
-// on, and a slot without a key costs one look-up: at a million words that reads the 200,000 slots
-// of a group in 10 ms, where a walk of the whole section took 25. A count above the section's keys
-// (a hand-edited file) is read with one walk instead.
-std::vector<std::pair<int, CString>> SlotsOf(const CProfileReader& profile, const CString& groupKey, int count)
+// Calls visit(slot, text) for the texts of a group's slots from 1 to count that have a key, in
+// slot order. The dictionary writes a group's slots in runs of lines in slot order, so each run is
+// read from its first line on, and a slot without a key costs one look-up: at a million words that
+// reads the 200,000 slots of a group in 10 ms, where a walk of the whole section took 25. A count
+// above the section's keys (a hand-edited file) is read with one walk instead.
+template <typename Visit>
+void ForEachSlotUpTo(const CProfileReader& profile, const CString& groupKey, int count, Visit visit)
 {
-    std::vector<std::pair<int, CString>> slots;
     if (count > profile.KeyCount(kWordSection)) {
+        std::vector<std::pair<int, std::string_view>> slots;
         ForEachSlot(profile, groupKey, [&](int slot, std::string_view value) {
             if (slot <= count)
-                slots.emplace_back(slot, CString(AsRead(value)));
+                slots.emplace_back(slot, AsRead(value));
         });
         std::sort(slots.begin(), slots.end());
-        return slots;
+        for (const auto& [slot, text] : slots)
+            visit(slot, text);
+        return;
     }
-    slots.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int slot = 1; slot <= count;) {
         const int runStart = slot;
         profile.ForEachKeyFrom(kWordSection, SlotKey(groupKey, slot), [&](std::string_view key, std::string_view value) {
             if (slot > count || SlotIn(key, groupKey.str()) != slot)
                 return false;
-            slots.emplace_back(slot++, CString(AsRead(value)));
+            visit(slot++, AsRead(value));
             return true;
         });
         if (slot == runStart)
             ++slot;
     }
+}
+
+std::vector<std::pair<int, CString>> SlotsOf(const CProfileReader& profile, const CString& groupKey, int count)
+{
+    std::vector<std::pair<int, CString>> slots;
+    slots.reserve(static_cast<std::size_t>(std::clamp(count, 0, profile.KeyCount(kWordSection))));
+    ForEachSlotUpTo(profile, groupKey, count, [&slots](int slot, std::string_view text) { slots.emplace_back(slot, text); });
     return slots;
 }
 
@@ -390,78 +398,20 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteStatus* written)
     return static_cast<bool>(result);
 }
 
-namespace {
-
-// Calls visit(order, text) for every text a listing takes, in file order: a text of more than two
-// characters in a slot of one of the nine groups within its count; order is the group and the
-// slot, as one number that sorts as the listing does.
-template <typename Visit>
-void ForEachListed(const CProfileReader& file, const int (&counts)[CWordDictionary::GROUP_COUNT], Visit visit)
-{
-    file.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        for (std::uint64_t index = 0; index < CWordDictionary::GROUP_COUNT; ++index) {
-            const int slot = SlotIn(key, kGroupKeys[index]);
-            if (slot == 0)
-                continue;
-            const std::string_view text = AsRead(value);
-            if (slot <= counts[index] && text.size() > 2)
-                visit(index << 32 | static_cast<std::uint64_t>(slot), text);
-            return;
-        }
-    });
-}
-
-// Puts every word at its place: the k-th word in order is words[byOrder[k]]. One cycle of places
-// at a time, so that no second list of the words is made.
-void PutInOrder(std::vector<CString>& words, std::vector<std::uint32_t>& byOrder)
-{
-    for (std::uint32_t start = 0; start < byOrder.size(); ++start) {
-        if (byOrder[start] == start)
-            continue;
-        CString first = std::move(words[start]);
-        std::uint32_t place = start;
-        while (byOrder[place] != start) {
-            const std::uint32_t from = byOrder[place];
-            words[place] = std::move(words[from]);
-            byOrder[place] = place;
-            place = from;
-        }
-        words[place] = std::move(first);
-        byOrder[place] = place;
-    }
-}
-
-} // namespace
-
-// A word added later goes to the end of the section, so a group's words may follow another
-// group's. The words are listed in file order, and only when that is not their order, as it is in
-// a file filled group after group, a second walk takes each word's group and slot and the list is
-// put in their order.
+// Group after group, each read as SlotsOf reads it, so that the list is in its order whatever the
+// order of the file's lines: a word added later goes to the end of the section, after other groups.
 std::vector<CString> CWordDictionary::ListWords() const
 {
     const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
-    int counts[GROUP_COUNT];
-    for (int index = 0; index < GROUP_COUNT; ++index)
-        counts[index] = CountOf(file, GroupKeyAt(index));
     std::vector<CString> words;
     words.reserve(static_cast<std::size_t>(file.KeyCount(kWordSection)));
-    std::uint64_t last = 0;
-    bool inOrder = true;
-    ForEachListed(file, counts, [&](std::uint64_t order, std::string_view text) {
-        inOrder = inOrder && order > last;
-        last = order;
-        words.emplace_back(text);
-    });
-    if (inOrder)
-        return words;
-    std::vector<std::uint64_t> orders;
-    orders.reserve(words.size());
-    ForEachListed(file, counts, [&orders](std::uint64_t order, std::string_view) { orders.push_back(order); });
-    std::vector<std::uint32_t> byOrder(words.size());
-    std::iota(byOrder.begin(), byOrder.end(), 0u);
-    std::sort(byOrder.begin(), byOrder.end(), [&orders](std::uint32_t a, std::uint32_t b) { return orders[a] < orders[b]; });
-    orders = {};
-    PutInOrder(words, byOrder);
+    for (int index = 0; index < GROUP_COUNT; ++index) {
+        const CString groupKey = GroupKeyAt(index);
+        ForEachSlotUpTo(file, groupKey, CountOf(file, groupKey), [&words](int, std::string_view text) {
+            if (text.size() > 2)
+                words.emplace_back(text);
+        });
+    }
     return words;
 }
 
