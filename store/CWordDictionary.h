@@ -55,7 +55,7 @@ public:
     std::vector<Fate> FatesOf(std::size_t count, const TextAt& textAt) const;
     // Removes the first exact match from the word's own group, moving the later words down; true
     // when a word was removed from the file. False when the word is not stored or when its removal
-    // could not be written; written, when given, then says which file and why (it stays stored
+    // could not be written; written, when given, then says which file and why (it stays ok
     // when nothing needed writing), so callers that only ask for the bool keep working.
     bool DeleteWord(const CString& word, CWriteStatus* written = nullptr);
     // Every stored text of more than two characters, groups in index order, slots ascending.
