@@ -66,9 +66,13 @@ CWordImport::Outcome CWordImport::Import(const Progress& progress)
     if (const Outcome read = Read(progress); read != Outcome::Done)
         return read;
     std::vector<CWordDictionary::Fate> fates;
-    m_written = CWordDictionary().AddBatch(m_candidates.size(), Candidate(), &fates);
-    if (!m_written)
+    const CWriteStatus written = CWordDictionary().AddBatch(m_candidates.size(), Candidate(), &fates);
+    // A full group's refusal comes with the fates of a batch that was written, and is counted
+    // among the lines passed over.
+    if (!written && fates.empty()) {
+        m_written = written;
         return Outcome::WriteFailed;
+    }
     Tell(fates);
     return Outcome::Done;
 }
@@ -87,6 +91,7 @@ void CWordImport::Print(std::ostream& out, bool dryRun) const
         CWordRule::Explain(CWordRule::Fault::TooLong),
         "repeated in the input",
         "already in the dictionary",
+        "in a word group that is full",
     };
     out << (dryRun ? "Would add " : "Added ") << AddedTotal() << (AddedTotal() == 1 ? " word" : " words")
         << (dryRun ? " (dry run: nothing written)" : "") << ":\n";
@@ -236,6 +241,7 @@ void CWordImport::Tell(const std::vector<CWordDictionary::Fate>& fates)
             PassOver(Skip::Stored);
             break;
         case CWordDictionary::Fate::GroupFull:
+            PassOver(Skip::GroupFull);
             break;
         }
     }

@@ -43,8 +43,8 @@ public:
 
 private:
     // Why lines are passed over, in the order the summary lists them.
-    enum class Skip { Capitals, NotLetters, TooShort, TooLong, Repeated, Stored };
-    static constexpr std::size_t SKIP_KINDS = 6;
+    enum class Skip { Capitals, NotLetters, TooShort, TooLong, Repeated, Stored, GroupFull };
+    static constexpr std::size_t SKIP_KINDS = 7;
 
     // A word of at most seven letters in eight bytes, its length in the last: a list of a
     // million words takes 8 MB.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,4 +85,26 @@ TEST_F(WordImportTest, AListThatCannotBeReadIsNamedWithTheReason)
     EXPECT_EQ(import.FailedList(), missing);
     EXPECT_EQ(import.ReadError(), "No such file or directory");
     EXPECT_EQ(ReadBytes(m_home.DictionaryPath()), m_before);
+}
+
+// A group at the largest slot refuses its words; the others are filed, and the import and its
+// dry run say so alike.
+TEST_F(WordImportTest, AFullGroupIsCountedAsSkippedAndTheOtherWordsAreImported)
+{
+    WriteBytes(m_home.DictionaryPath(), "[Number]\nWORD3=2147483647\n");
+    const std::string list = (m_home.Root() / "list.txt").string();
+    WriteBytes(list, "cat\nplum\ndog\n");
+    CWordImport count(std::vector<std::string> {list}, false);
+    ASSERT_EQ(count.Count(), CWordImport::Outcome::Done);
+    CWordImport import(std::vector<std::string> {list}, false);
+    ASSERT_EQ(import.Import(), CWordImport::Outcome::Done) << import.Written().reason;
+    std::ostringstream counted;
+    std::ostringstream imported;
+    count.Print(counted, false);
+    import.Print(imported, false);
+    EXPECT_EQ(counted.str(), imported.str());
+    EXPECT_NE(imported.str().find("Added 1 word:"), std::string::npos) << imported.str();
+    EXPECT_NE(imported.str().find("Skipped 2:\n        2  in a word group that is full\n"), std::string::npos)
+        << imported.str();
+    EXPECT_EQ(CWordDictionary().ListWords(), (std::vector<CString> {"plum"}));
 }
