@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <set>
+#include <string_view>
 #include <unistd.h>
 
 #ifndef LEXIGRID_VERSION
@@ -232,28 +233,35 @@ int CWordsTool::List(const Options& options)
     return words.empty() ? NOTHING : DONE;
 }
 
-// The dictionary itself tells which words are stored or repeated: AddWords skips them, as
-// FindSlot would find them, in its one read of the file. Refusals are told in the order of the words.
+// The dictionary itself tells which words are stored or repeated: a batch skips them, as
+// FindSlot would find them, in its one read of the file. Refusals are told in the order of the
+// words. A full group refuses its words while the others are filed, so only a batch that comes
+// back without its fates was not written.
 int CWordsTool::Add(const Options& options)
 {
     if (options.operands.empty())
         return UsageError("add needs a word");
-    std::vector<CString> candidates;
+    std::vector<std::string_view> candidates;
     for (const std::string& operand : options.operands) {
         if (CWordRule::FaultOf(operand) == CWordRule::Fault::None)
             candidates.emplace_back(operand);
     }
-    std::vector<bool> added;
-    if (const CWriteStatus result = CWordDictionary().AddWords(candidates, &added); !result)
+    using Fate = CWordDictionary::Fate;
+    std::vector<Fate> fates;
+    const CWriteStatus result = CWordDictionary().AddBatch(
+        candidates.size(), [&candidates](std::size_t at) { return candidates[at]; }, &fates);
+    if (!result && fates.empty())
         return WriteFailed(result);
     bool refused = false;
     std::size_t candidate = 0;
     for (const std::string& operand : options.operands) {
         const CWordRule::Fault fault = CWordRule::FaultOf(operand);
-        if (fault == CWordRule::Fault::None && added[candidate++])
+        const Fate fate = fault == CWordRule::Fault::None ? fates[candidate++] : Fate::Filed;
+        if (fault == CWordRule::Fault::None && fate == Fate::Filed)
             continue;
         Complain(operand, fault != CWordRule::Fault::None ? CWordRule::Explain(fault)
-                                                           : "This word is already present in the dictionary.");
+                          : fate == Fate::GroupFull       ? "Its word group is full."
+                                                          : "This word is already present in the dictionary.");
         refused = true;
     }
     return refused ? NOTHING : DONE;

@@ -85,6 +85,20 @@ TEST_F(WordCommandsTest, AddFollowsTheAddWordDialogsRules)
     EXPECT_EQ(Group("Word3"), (std::vector<std::string> {"cat", "Bob", "Cat", "bob"}));
 }
 
+// A group at the largest slot refuses its words; the others are filed, and the write went well.
+TEST_F(WordCommandsTest, AddToAFullGroupRefusesItsWordsAndFilesTheOthers)
+{
+    WriteBytes(m_home.DictionaryPath(), "[Number]\nWORD3=2147483647\n");
+
+    const ToolRun run = Run({"add", "dog", "tram", "eel"});
+
+    EXPECT_EQ(run.status, CWordsTool::NOTHING);
+    EXPECT_EQ(run.err,
+              "lexigrid-words: dog: Its word group is full.\n"
+              "lexigrid-words: eel: Its word group is full.\n");
+    EXPECT_EQ(Group("Word40"), std::vector<std::string> {"tram"});
+}
+
 TEST_F(WordCommandsTest, AddOfAcceptableWordsSucceedsInOneWrite)
 {
     int renames = 0;
