@@ -1,20 +1,13 @@
 #include "CNameIndex.h"
 
-namespace {
-
-char Lower(char ch)
-{
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
-} // namespace
+#include "CString.h"
 
 bool CNameIndex::SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i]))
+        if (CString::ToLower(a[i]) != CString::ToLower(b[i]))
             return false;
     }
     return true;
@@ -24,7 +17,7 @@ std::uint64_t CNameIndex::Hash(std::string_view name)
 {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     for (const char ch : name)
-        hash = (hash ^ static_cast<unsigned char>(Lower(ch))) * 0x100000001b3ULL;
+        hash = (hash ^ static_cast<unsigned char>(CString::ToLower(ch))) * 0x100000001b3ULL;
     // FNV mixes poorly for short names that differ only at the end; the slot is chosen by the
     // high half, so spread every bit over it.
     hash ^= hash >> 33;
