@@ -66,6 +66,16 @@ void WriteLevel(CProfileTransaction& file, int level, const LEVELSTATISTICS& fig
     file.WriteString(kStatisticsSection, KeyOf(level).c_str(), CStatisticsTable::FormatValue(figures).c_str());
 }
 
+// Afterwards levels are the figures the file holds: those written, or those read before when the
+// write failed.
+CWriteStatus CommitAndRead(CProfileTransaction& file, LEVELSTATISTICS (&levels)[STATISTICS_LEVELS])
+{
+    const CWriteStatus written = file.Commit();
+    if (written)
+        ReadLevels(file, levels);
+    return written;
+}
+
 } // namespace
 
 bool LEVELSTATISTICS::operator==(const LEVELSTATISTICS& other) const
@@ -112,10 +122,7 @@ CWriteStatus CStatisticsTable::Update(int level, const std::function<void(LEVELS
     LEVELSTATISTICS figures = m_levels[level - LOWEST_LEVEL];
     change(figures);
     WriteLevel(file, level, figures);
-    const CWriteStatus written = file.Commit();
-    if (written)
-        ReadLevels(file, m_levels);
-    return written;
+    return CommitAndRead(file, m_levels);
 }
 
 CWriteStatus CStatisticsTable::Reset(int level)
@@ -126,8 +133,5 @@ CWriteStatus CStatisticsTable::Reset(int level)
         if (level == ALL_LEVELS || level == each)
             WriteLevel(file, each, LEVELSTATISTICS());
     }
-    const CWriteStatus written = file.Commit();
-    if (written)
-        ReadLevels(file, m_levels);
-    return written;
+    return CommitAndRead(file, m_levels);
 }
