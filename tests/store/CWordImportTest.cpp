@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,14 +22,23 @@ protected:
         m_before = ReadBytes(m_home.DictionaryPath());
     }
 
-    // A list of several blocks of reading: distinct words of five letters.
-    std::string LongList() const
+    // The words of a list of several blocks of reading: distinct words of five letters, whose
+    // lines of six bytes end a read of any power of two bytes inside a word.
+    static std::vector<std::string> LongListWords()
     {
-        std::string list;
+        std::vector<std::string> words;
         for (char a = 'a'; a <= 'z'; ++a)
             for (char b = 'a'; b <= 'z'; ++b)
                 for (char c = 'a'; c <= 'z'; ++c)
-                    list += std::string {a, b, c, 'x', 'y'} + "\n";
+                    words.push_back(std::string {a, b, c, 'x', 'y'});
+        return words;
+    }
+
+    std::string LongList() const
+    {
+        std::string list;
+        for (const std::string& word : LongListWords())
+            list += word + "\n";
         const std::string path = (m_home.Root() / "long.txt").string();
         WriteBytes(path, list);
         return path;
@@ -60,6 +70,20 @@ TEST_F(WordImportTest, CalledOffAtAnyProgressItWritesNothing)
         EXPECT_EQ(asked, stopAt) << "no report after the one that called it off";
         EXPECT_EQ(ReadBytes(m_home.DictionaryPath()), m_before) << stopAt;
     }
+}
+
+TEST_F(WordImportTest, AWordThatAReadEndsInsideIsTakenWhole)
+{
+    CWordImport import(std::vector<std::string> {LongList()}, false);
+    ASSERT_EQ(import.Import(), CWordImport::Outcome::Done);
+    std::vector<std::string> expected = LongListWords();
+    expected.push_back("plum");
+    std::vector<std::string> stored;
+    for (const CString& word : CWordDictionary().ListWords())
+        stored.push_back(word.str());
+    std::sort(expected.begin(), expected.end());
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, expected);
 }
 
 TEST_F(WordImportTest, ACountTellsWhatAnImportThenAdds)
