@@ -15,8 +15,7 @@ std::string& Folder()
 
 std::string CDefaultWordList::Path()
 {
-    // The preferred first; the last is the system's usual list.
-    for (const char* name : {"american-english-small", "british-english-small", "words"}) {
+    for (const char* name : {"american-english-small", "british-english-small"}) {
         const std::string path = Folder() + "/" + name;
         struct stat info {};
         if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))

@@ -8,8 +8,8 @@ class CDefaultWordList {
 public:
     static constexpr const char* SYSTEM_FOLDER = "/usr/share/dict";
 
-    // The first of the lists looked for in the folder that is a file (or a link to one), else
-    // the system's usual list there.
+    // The first small list in the folder that is a file (or a link to one), American before
+    // British, else the system's usual list there.
     static std::string Path();
     // The folder looked in from now on: SYSTEM_FOLDER unless a test sets one of its own.
     static void SetFolder(std::string folder);
