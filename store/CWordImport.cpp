@@ -1,7 +1,5 @@
 #include "CWordImport.h"
 
-#include "CWordRule.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -14,10 +12,8 @@
 
 namespace {
 
-// The most words an import makes room for ahead; beyond, its list grows as it goes.
-constexpr std::uint64_t kMostExpected = 1 << 20;
 constexpr std::size_t kBlockSize = 1 << 16;
-// A line longer than this is judged cut to this length: no word comes near it.
+// A line longer than this is judged by its start: no word comes near it.
 constexpr std::size_t kLongestLine = 64;
 
 bool IsStandardInput(const std::string& name)
@@ -38,6 +34,13 @@ std::string_view Trimmed(std::string_view line)
     while (!line.empty() && IsBlank(line.back()))
         line.remove_suffix(1);
     return line;
+}
+
+template <typename Key>
+int CountOf(const std::map<Key, int>& counts, Key key)
+{
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
 }
 
 } // namespace
@@ -66,13 +69,11 @@ CWordImport::Outcome CWordImport::Import(const Progress& progress)
     if (const Outcome read = Read(progress); read != Outcome::Done)
         return read;
     std::vector<CWordDictionary::Fate> fates;
-    const CWriteStatus written = CWordDictionary().AddBatch(m_candidates.size(), Candidate(), &fates);
+    m_written = CWordDictionary().AddBatch(m_candidates.size(), Candidate(), &fates);
     // A full group's refusal comes with the fates of a batch that was written, and is counted
     // among the lines passed over.
-    if (!written && fates.empty()) {
-        m_written = written;
+    if (!m_written && fates.empty())
         return Outcome::WriteFailed;
-    }
     Tell(fates);
     return Outcome::Done;
 }
@@ -84,60 +85,55 @@ int CWordImport::AddedTotal() const
 
 void CWordImport::Print(std::ostream& out, bool dryRun) const
 {
-    const std::string reasons[SKIP_KINDS] = {
-        "with a capital letter (names; --keep-capitals keeps them)",
-        "with other characters than the letters A to Z",
-        CWordRule::Explain(CWordRule::Fault::TooShort),
-        CWordRule::Explain(CWordRule::Fault::TooLong),
-        "repeated in the input",
-        "already in the dictionary",
-        "in a word group that is full",
+    using Fault = CWordRule::Fault;
+    using Fate = CWordDictionary::Fate;
+    const std::pair<int, std::string> skipped[] = {
+        {m_capitals, "with a capital letter (names; --keep-capitals keeps them)"},
+        {CountOf(m_faults, Fault::NotLetters), "with other characters than the letters A to Z"},
+        {CountOf(m_faults, Fault::TooShort), CWordRule::Explain(Fault::TooShort)},
+        {CountOf(m_faults, Fault::TooLong), CWordRule::Explain(Fault::TooLong)},
+        {CountOf(m_fates, Fate::Repeated), "repeated in the input"},
+        {CountOf(m_fates, Fate::Stored), "already in the dictionary"},
+        {CountOf(m_fates, Fate::GroupFull), "in a word group that is full"},
     };
     out << (dryRun ? "Would add " : "Added ") << AddedTotal() << (AddedTotal() == 1 ? " word" : " words")
         << (dryRun ? " (dry run: nothing written)" : "") << ":\n";
     for (int group = 0; group < CWordDictionary::GROUP_COUNT; ++group)
         out << "  " << std::left << std::setw(8) << CWordDictionary::GroupKeyAt(group).c_str() << std::right
             << std::setw(7) << Added(group) << '\n';
-    out << "Skipped " << std::accumulate(m_skipped.begin(), m_skipped.end(), 0) << ":\n";
-    for (std::size_t skip = 0; skip < SKIP_KINDS; ++skip) {
-        if (m_skipped[skip] > 0)
-            out << "  " << std::setw(7) << m_skipped[skip] << "  " << reasons[skip] << '\n';
+    int skippedTotal = 0;
+    for (const auto& [lines, reason] : skipped)
+        skippedTotal += lines;
+    out << "Skipped " << skippedTotal << ":\n";
+    for (const auto& [lines, reason] : skipped) {
+        if (lines > 0)
+            out << "  " << std::setw(7) << lines << "  " << reason << '\n';
     }
 }
 
 CWordImport::Outcome CWordImport::Read(const Progress& progress)
 {
-    m_candidates.clear();
-    m_added.fill(0);
-    m_skipped.fill(0);
-    m_failedList.clear();
-    m_readError.clear();
-    m_written = CWriteStatus {};
+    // A second reading of the same lists starts afresh.
+    *this = CWordImport(m_lists, m_keepCapitals, m_standardInput);
     std::uint64_t total = 0;
     for (const std::string& name : m_lists)
         total += SizeOf(name);
-    // No list holds more words than its bytes allow, a word of three letters and its line end a
-    // line, so that the list of words is not copied as it grows; beyond a million words it grows
-    // as it goes, so that a huge file that holds few words costs no memory for nothing.
-    m_candidates.reserve(static_cast<std::size_t>(std::min(total / (CWordRule::MIN_LENGTH + 1), kMostExpected)));
-    std::uint64_t before = 0;
+    std::uint64_t done = 0;
+    const auto goOn = [&](std::uint64_t read) {
+        done += read;
+        return !progress || progress(done, total);
+    };
     for (const std::string& name : m_lists) {
-        bool goOn = true;
-        const std::uint64_t read = ReadList(name, [&](std::uint64_t done) {
-            goOn = !progress || progress(before + done, total);
-            return goOn;
-        });
+        const bool wentOn = ReadList(name, goOn);
         if (!m_readError.empty()) {
             m_failedList = IsStandardInput(name) ? "(standard input)" : name;
             return Outcome::ReadFailed;
         }
-        if (!goOn)
+        if (!wentOn)
             return Outcome::Cancelled;
-        before += read;
     }
-    if (progress && !progress(before, total))
-        return Outcome::Cancelled;
-    return Outcome::Done;
+    // Asked once more, with every list read.
+    return goOn(0) ? Outcome::Done : Outcome::Cancelled;
 }
 
 std::uint64_t CWordImport::SizeOf(const std::string& list) const
@@ -147,61 +143,51 @@ std::uint64_t CWordImport::SizeOf(const std::string& list) const
     return result == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
-std::uint64_t CWordImport::ReadList(const std::string& list, const std::function<bool(std::uint64_t done)>& goOn)
+// A folder is refused by its read, and a NUL byte, which never stands in a text file, refuses a
+// program, an image or an archive.
+bool CWordImport::ReadList(const std::string& list, const std::function<bool(std::uint64_t read)>& goOn)
 {
-    if (IsStandardInput(list))
-        return ReadLines(m_standardInput, goOn);
-    const int fd = open(list.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = IsStandardInput(list) ? m_standardInput : open(list.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         m_readError = std::strerror(errno);
-        return 0;
+        return false;
     }
-    const std::uint64_t read = ReadLines(fd, goOn);
-    close(fd);
-    return read;
-}
-
-// Each block is read after the start of a line that the block before left open; a line that
-// grows past the longest is judged cut at once, and the rest of it is passed over. A folder is
-// refused by its read, and a NUL byte, which never stands in a text file, refuses a program, an
-// image or an archive.
-std::uint64_t CWordImport::ReadLines(int fd, const std::function<bool(std::uint64_t done)>& goOn)
-{
-    std::vector<char> buffer(kLongestLine + kBlockSize);
-    std::size_t carried = 0;
-    bool passingOver = false;
-    std::uint64_t done = 0;
-    while (true) {
-        const ssize_t got = read(fd, buffer.data() + carried, kBlockSize);
+    std::vector<char> block(kBlockSize);
+    // The start of a line that the block before left open: no more than is judged, so that a line of
+    // hundreds of kilobytes costs no memory.
+    std::string line;
+    const auto keepStart = [&line](std::string_view more) { line.append(more.substr(0, kLongestLine + 1 - line.size())); };
+    bool wentOn = true;
+    ssize_t got = 0;
+    while (wentOn && (got = read(fd, block.data(), block.size())) != 0) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             m_readError = std::strerror(errno);
-        else if (got > 0 && std::memchr(buffer.data() + carried, '\0', static_cast<std::size_t>(got)))
+        else if (std::memchr(block.data(), '\0', static_cast<std::size_t>(got)))
             m_readError = "binary file, not a word list";
-        if (got <= 0 || !m_readError.empty())
+        if (!m_readError.empty())
             break;
-        const char* at = buffer.data();
-        const char* const end = at + carried + got;
-        while (const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
-            if (!passingOver)
-                Offer(std::string_view(at, static_cast<std::size_t>(newline - at)));
-            passingOver = false;
-            at = newline + 1;
+        std::string_view rest(block.data(), static_cast<std::size_t>(got));
+        for (std::size_t newline = rest.find('\n'); newline != rest.npos; newline = rest.find('\n')) {
+            // A line wholly inside the block is judged where it stands, without a copy.
+            if (line.empty()) {
+                Offer(rest.substr(0, newline));
+            } else {
+                keepStart(rest.substr(0, newline));
+                Offer(line);
+                line.clear();
+            }
+            rest.remove_prefix(newline + 1);
         }
-        if (!passingOver && static_cast<std::size_t>(end - at) > kLongestLine) {
-            Offer(std::string_view(at, static_cast<std::size_t>(end - at)));
-            passingOver = true;
-        }
-        carried = passingOver ? 0 : static_cast<std::size_t>(end - at);
-        std::memmove(buffer.data(), at, carried);
-        done += static_cast<std::uint64_t>(got);
-        if (!goOn(done))
-            return done;
+        keepStart(rest);
+        wentOn = goOn(static_cast<std::uint64_t>(got));
     }
-    if (carried > 0 && m_readError.empty())
-        Offer(std::string_view(buffer.data(), carried));
-    return done;
+    if (got == 0 && !line.empty())
+        Offer(line);
+    if (!IsStandardInput(list))
+        close(fd);
+    return wentOn;
 }
 
 void CWordImport::Offer(std::string_view line)
@@ -211,39 +197,22 @@ void CWordImport::Offer(std::string_view line)
         return;
     const CWordRule::Verdict verdict = CWordRule::Judge(word);
     if (line.size() > kLongestLine)
-        return PassOver(verdict.lettersOnly ? Skip::TooLong : Skip::NotLetters);
-    switch (verdict.fault) {
-    case CWordRule::Fault::TooShort:
-        return PassOver(Skip::TooShort);
-    case CWordRule::Fault::NotLetters:
-        return PassOver(Skip::NotLetters);
-    case CWordRule::Fault::TooLong:
-        return PassOver(Skip::TooLong);
-    case CWordRule::Fault::None:
-        break;
-    }
-    if (!m_keepCapitals && verdict.capital)
-        return PassOver(Skip::Capitals);
-    m_candidates.emplace_back(word);
+        ++m_faults[verdict.lettersOnly ? CWordRule::Fault::TooLong : CWordRule::Fault::NotLetters];
+    else if (verdict.fault != CWordRule::Fault::None)
+        ++m_faults[verdict.fault];
+    else if (verdict.capital && !m_keepCapitals)
+        ++m_capitals;
+    else
+        m_candidates.emplace_back(word);
 }
 
 void CWordImport::Tell(const std::vector<CWordDictionary::Fate>& fates)
 {
     for (std::size_t at = 0; at < fates.size(); ++at) {
-        switch (fates[at]) {
-        case CWordDictionary::Fate::Filed:
+        if (fates[at] == CWordDictionary::Fate::Filed)
             ++m_added[static_cast<std::size_t>(CWordRule::GroupOf(m_candidates[at].Text()))];
-            break;
-        case CWordDictionary::Fate::Repeated:
-            PassOver(Skip::Repeated);
-            break;
-        case CWordDictionary::Fate::Stored:
-            PassOver(Skip::Stored);
-            break;
-        case CWordDictionary::Fate::GroupFull:
-            PassOver(Skip::GroupFull);
-            break;
-        }
+        else
+            ++m_fates[fates[at]];
     }
 }
 

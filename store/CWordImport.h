@@ -5,11 +5,13 @@
 #pragma once
 
 #include "CWordDictionary.h"
+#include "CWordRule.h"
 #include "CWriteStatus.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -42,10 +44,6 @@ public:
     const CWriteStatus& Written() const { return m_written; }
 
 private:
-    // Why lines are passed over, in the order the summary lists them.
-    enum class Skip { Capitals, NotLetters, TooShort, TooLong, Repeated, Stored, GroupFull };
-    static constexpr std::size_t SKIP_KINDS = 7;
-
     // A word of at most seven letters in eight bytes, its length in the last: a list of a
     // million words takes 8 MB.
     class Word {
@@ -60,14 +58,12 @@ private:
     Outcome Read(const Progress& progress);
     // The list's size when it is a regular file, else 0.
     std::uint64_t SizeOf(const std::string& list) const;
-    // Offers every line of the list, or those up to where goOn(bytes read so far) answered false;
-    // the bytes read. Why the list cannot be read, or is no text, goes to m_readError.
-    std::uint64_t ReadList(const std::string& list, const std::function<bool(std::uint64_t done)>& goOn);
-    std::uint64_t ReadLines(int fd, const std::function<bool(std::uint64_t done)>& goOn);
-    // One line of a list without its LF (a CR before it stays), judged by its start when it is too
-    // long to keep whole. Blank lines count for nothing.
+    // Offers every line of the list, telling goOn the bytes of each block read, until it answers
+    // false; false then. Why the list cannot be read, or is no text, goes to m_readError.
+    bool ReadList(const std::string& list, const std::function<bool(std::uint64_t read)>& goOn);
+    // One line of a list without its LF (a CR before it stays), or the start of one too long to be
+    // a word. Blank lines count for nothing.
     void Offer(std::string_view line);
-    void PassOver(Skip why) { ++m_skipped[static_cast<std::size_t>(why)]; }
     // Takes note of what the dictionary did, or would do, with each word taken.
     void Tell(const std::vector<CWordDictionary::Fate>& fates);
     CWordDictionary::TextAt Candidate() const;
@@ -77,7 +73,10 @@ private:
     int m_standardInput;
     std::vector<Word> m_candidates; // the acceptable words, in the order read
     std::array<int, CWordDictionary::GROUP_COUNT> m_added {};
-    std::array<int, SKIP_KINDS> m_skipped {};
+    // The lines passed over: names, the word rule's refusals, the words the dictionary did not file.
+    int m_capitals = 0;
+    std::map<CWordRule::Fault, int> m_faults;
+    std::map<CWordDictionary::Fate, int> m_fates;
     std::string m_failedList;
     std::string m_readError;
     CWriteStatus m_written;
