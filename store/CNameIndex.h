@@ -26,9 +26,7 @@ public:
     template <typename NameOf>
     void Add(Ref ref, const NameOf& nameOf);
     // Empties the table and adds the references in order, calling repeated(ref) for each whose
-    // name an earlier one has. Each name's hash is kept beside its slot while the table is filled,
-    // so that names are compared almost only when they are alike: at a million words a cold read
-    // took 85 ms with it and 190 ms without.
+    // name an earlier one has.
     template <typename NameOf, typename Repeated>
     void Fill(const std::vector<Ref>& refs, const NameOf& nameOf, const Repeated& repeated);
 
@@ -95,20 +93,13 @@ void CNameIndex::Fill(const std::vector<Ref>& refs, const NameOf& nameOf, const 
 {
     m_slots.assign(SlotsFor(refs.size()), NONE);
     m_size = 0;
-    std::vector<std::uint32_t> tags(m_slots.size());
     for (const Ref ref : refs) {
-        const std::string_view name = nameOf(ref);
-        const std::uint64_t hash = Hash(name);
-        const auto tag = static_cast<std::uint32_t>(hash);
-        std::size_t at = Home(hash);
-        while (m_slots[at] != NONE && !(tags[at] == tag && SameName(nameOf(m_slots[at]), name)))
-            at = After(at);
+        const std::size_t at = SlotOf(nameOf(ref), nameOf);
         if (m_slots[at] != NONE) {
             repeated(ref);
             continue;
         }
         m_slots[at] = ref;
-        tags[at] = tag;
         ++m_size;
     }
 }
