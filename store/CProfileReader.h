@@ -41,9 +41,6 @@ public:
     }
 
 protected:
-    CProfileReader() = default;
-    CProfileReader(const CProfileReader&) = default;
-    CProfileReader& operator=(const CProfileReader&) = default;
     ~CProfileReader() = default;
 
     // The document read, never null.
