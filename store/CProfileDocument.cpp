@@ -1,5 +1,7 @@
 #include "CProfileDocument.h"
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
@@ -62,14 +64,11 @@ bool HasNul(std::string_view text)
     return std::memchr(text.data(), '\0', text.size()) != nullptr;
 }
 
-bool IsWritableSectionName(std::string_view name)
+// Whether the trimmed text before a line's '=' makes it a key line: a line opening with ';' is a
+// comment, and one opening with '[' a section header.
+bool IsKeyName(std::string_view key)
 {
-    return !name.empty() && !HoldsBreakOr(name, ']');
-}
-
-bool IsWritableKeyName(std::string_view name)
-{
-    return !name.empty() && name.front() != '[' && name.front() != ';' && !HoldsBreakOr(name, '=');
+    return !key.empty() && key.front() != ';' && key.front() != '[';
 }
 
 // The name of a section header line ("[name]", text after the bracket ignored), or nothing.
@@ -90,21 +89,12 @@ std::optional<CProfileDocument::KeyValue> SplitKeyLine(std::string_view body)
 {
     const std::size_t equals = body.find('=');
     const std::string_view key = Trim(body.substr(0, equals));
-    if (equals == std::string_view::npos || key.empty() || key.front() == ';' || key.front() == '[')
+    if (equals == std::string_view::npos || !IsKeyName(key))
         return std::nullopt;
     std::string_view value = Trim(body.substr(equals + 1));
     if (IsQuoted(value))
         value = value.substr(1, value.size() - 2);
     return CProfileDocument::KeyValue {key, value};
-}
-
-// Where the value starts in a key line: after the '=' and the blanks that follow it.
-std::size_t ValueStart(std::string_view body)
-{
-    std::size_t start = body.find('=') + 1;
-    while (start < body.size() && IsBlank(body[start]))
-        ++start;
-    return start;
 }
 
 // The value as a line holds it: quoted when its blanks or quotes would be lost otherwise.
@@ -118,17 +108,14 @@ void AppendEncoded(std::string& text, std::string_view value)
         text += '"';
 }
 
-// The leading decimal integer of a value, optional minus sign, 0 without one.
+// The leading decimal integer of a value, optional minus sign, 0 without one; one too large for
+// an int reads as the nearest that is not.
 int LeadingInteger(std::string_view value)
 {
-    const bool negative = !value.empty() && value.front() == '-';
-    long long number = 0;
-    for (const char ch : value.substr(negative ? 1 : 0)) {
-        if (ch < '0' || ch > '9')
-            break;
-        number = std::min(number * 10 + (ch - '0'), static_cast<long long>(INT_MAX) + 1);
-    }
-    return static_cast<int>(negative ? -number : std::min(number, static_cast<long long>(INT_MAX)));
+    int number = 0;
+    if (std::from_chars(value.data(), value.data() + value.size(), number).ec == std::errc::result_out_of_range)
+        return value.front() == '-' ? INT_MIN : INT_MAX;
+    return number;
 }
 
 } // namespace
@@ -161,7 +148,6 @@ void CProfileDocument::Parse()
     const std::string_view text(*m_bytes);
     if (text.size() >= kLargestDocument)
         throw std::length_error("profile document larger than 2 GiB");
-    const bool mayHoldNul = HasNul(text);
     m_lead = text.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
     const std::size_t firstBreak = LineBreakFrom(text, m_lead);
     m_newline = firstBreak < text.size() ? text.substr(firstBreak, LineEndLength(text, firstBreak)) : "\n";
@@ -169,25 +155,23 @@ void CProfileDocument::Parse()
     m_sectionIndex = CNameIndex();
     for (std::size_t at = m_lead; at < text.size();) {
         const std::size_t bodyEnd = LineBreakFrom(text, at);
-        const std::size_t lineEnd = bodyEnd + LineEndLength(text, bodyEnd);
+        std::size_t lineEnd = bodyEnd + LineEndLength(text, bodyEnd);
+        // An empty line takes the empty lines after it along: 60 MiB of them read in 45 ms, not 830.
+        while (bodyEnd == at && lineEnd < text.size() && lineEnd - at < kLongestLine && IsLineBreak(text[lineEnd]))
+            ++lineEnd;
         if (lineEnd - at > kLongestLine)
             throw std::length_error("profile line longer than 1 GiB");
         const Line line {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(lineEnd - at), 0, 0};
         const std::string_view body = text.substr(at, bodyEnd - at);
         // A line that holds a NUL byte is text only.
-        const bool hasNul = mayHoldNul && HasNul(body);
+        const bool hasNul = HasNul(body);
         if (!hasNul && SectionNameOf(body)) {
             IndexKeys(m_sections.back());
             StartSection(line);
         } else {
             AddLine(m_sections.back(), line, m_sections.back().isLive && !hasNul && SplitKeyLine(body));
         }
-        // The empty lines that follow are taken at once: 60 MiB of them read in 45 ms, not 830.
         at = lineEnd;
-        while (at < text.size() && at - lineEnd < kLongestLine && IsLineBreak(text[at]))
-            ++at;
-        if (at > lineEnd)
-            AddLine(m_sections.back(), Line {static_cast<std::uint32_t>(lineEnd), static_cast<std::uint32_t>(at - lineEnd), 0, 0}, false);
     }
     IndexKeys(m_sections.back());
 }
@@ -195,13 +179,12 @@ void CProfileDocument::Parse()
 // Only the first section of a name is read or changed.
 void CProfileDocument::StartSection(const Line& header)
 {
-    Section section;
+    Section& section = m_sections.emplace_back();
     section.lines.push_back(header);
     section.keysEnd = 1;
-    m_sections.push_back(std::move(section));
     const auto ref = static_cast<CNameIndex::Ref>(m_sections.size() - 1);
-    m_sections.back().isLive = m_sectionIndex.Find(SectionNames()(ref), SectionNames()) == CNameIndex::NONE;
-    if (m_sections.back().isLive)
+    section.isLive = m_sectionIndex.Find(SectionNames()(ref), SectionNames()) == CNameIndex::NONE;
+    if (section.isLive)
         m_sectionIndex.Add(ref, SectionNames());
 }
 
@@ -349,7 +332,7 @@ CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionNa
 {
     EditCount done;
     sectionName = Trim(sectionName);
-    if (!IsWritableSectionName(sectionName)) {
+    if (sectionName.empty() || HoldsBreakOr(sectionName, ']')) {
         done.refused = count;
         return done;
     }
@@ -359,7 +342,7 @@ CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionNa
     std::string keptValue;
     for (const KeyValue* edit = edits; edit != edits + count; ++edit) {
         std::string_view key = Trim(edit->key);
-        if (!IsWritableKeyName(key)) {
+        if (!IsKeyName(key) || HoldsBreakOr(key, '=')) {
             ++done.refused;
             continue;
         }
@@ -406,7 +389,7 @@ CProfileDocument::Edit CProfileDocument::SetKey(Section& section, std::string_vi
         if (SplitKeyLine(body)->value == value)
             return Edit::Unchanged;
         // The key stays as the file spells it, with the blanks around its '=', and so does the line end.
-        text.assign(body.substr(0, ValueStart(body)));
+        text.assign(body.substr(0, body.find_first_not_of(" \t", body.find('=') + 1)));
         AppendEncoded(text, value);
         text += TextOf(line).substr(body.size());
         line = AddText(text, true);
@@ -435,17 +418,16 @@ std::string CProfileDocument::Text() const
     return text;
 }
 
-// As Text(), each line then placed in the text where it went.
 const std::string& CProfileDocument::TakeText()
 {
-    std::string text(std::string_view(*m_bytes).substr(0, m_lead));
-    text.reserve(m_bytes->size() + m_added.size());
+    std::string text = Text();
+    // Each line then reads from where it went in the text.
+    auto start = static_cast<std::uint32_t>(m_lead);
     for (Section& section : m_sections) {
         for (Line& line : section.lines) {
-            const std::string_view lineText = TextOf(line);
-            line.start = static_cast<std::uint32_t>(text.size());
+            line.start = start;
             line.added = 0;
-            text += lineText;
+            start += line.length;
         }
     }
     // A line with a NUL byte is no key line when read: such a document is read afresh.

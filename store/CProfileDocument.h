@@ -6,7 +6,6 @@
 #include "CNameIndex.h"
 #include "CString.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -73,8 +72,8 @@ public:
     // byte, as a value read from a file may hold them, and no longer than the buffer takes.
     static std::string_view AsRead(std::string_view value, int bufferSize)
     {
-        value = value.substr(0, std::min(value.find('\0'), value.size()));
-        return value.substr(0, std::min(value.size(), static_cast<std::size_t>(bufferSize - 1)));
+        value = value.substr(0, value.find('\0'));
+        return value.substr(0, static_cast<std::size_t>(bufferSize - 1));
     }
 
 private:
