@@ -176,7 +176,6 @@ void CProfileDocument::Parse()
     IndexKeys(m_sections.back());
 }
 
-// Only the first section of a name is read or changed.
 void CProfileDocument::StartSection(const Line& header)
 {
     Section& section = m_sections.emplace_back();
@@ -189,7 +188,7 @@ void CProfileDocument::StartSection(const Line& header)
 }
 
 // The lines past keysEnd hold no key: a run of them is kept as one line, so that a file of
-// millions of empty lines costs a line or two.
+// millions of lines without a key costs a line or two.
 void CProfileDocument::AddLine(Section& section, const Line& line, bool isKey)
 {
     if (!isKey && section.lines.size() > section.keysEnd && std::size_t(section.lines.back().length) + line.length <= kLongestLine) {
