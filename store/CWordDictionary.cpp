@@ -61,16 +61,6 @@ int CountOf(const CProfileReader& profile, const CString& groupKey)
     return profile.GetInt(kNumberSection, groupKey, 0);
 }
 
-// Calls visit(slot, value) for every key of the group in section "Word", in file order.
-template <typename Visit>
-void ForEachSlot(const CProfileReader& profile, const CString& groupKey, Visit visit)
-{
-    profile.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
-        if (const int slot = SlotIn(key, groupKey.str()))
-            visit(slot, value);
-    });
-}
-
 // Calls visit(slot, text) for the texts of a group's slots from 1 to count that have a key, in
 // slot order. The dictionary writes a group's slots in runs of lines in slot order, so each run is
 // read from its first line on, and a slot without a key costs one look-up: at a million words that
@@ -81,8 +71,9 @@ void ForEachSlotUpTo(const CProfileReader& profile, const CString& groupKey, int
 {
     if (count > profile.KeyCount(kWordSection)) {
         std::vector<std::pair<int, std::string_view>> slots;
-        ForEachSlot(profile, groupKey, [&](int slot, std::string_view value) {
-            if (slot <= count)
+        profile.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
+            const int slot = SlotIn(key, groupKey.str());
+            if (slot > 0 && slot <= count)
                 slots.emplace_back(slot, AsRead(value));
         });
         std::sort(slots.begin(), slots.end());
@@ -101,31 +92,6 @@ void ForEachSlotUpTo(const CProfileReader& profile, const CString& groupKey, int
         if (slot == runStart)
             ++slot;
     }
-}
-
-std::vector<std::pair<int, CString>> SlotsOf(const CProfileReader& profile, const CString& groupKey, int count)
-{
-    std::vector<std::pair<int, CString>> slots;
-    slots.reserve(static_cast<std::size_t>(std::clamp(count, 0, profile.KeyCount(kWordSection))));
-    ForEachSlotUpTo(profile, groupKey, count, [&slots](int slot, std::string_view text) { slots.emplace_back(slot, text); });
-    return slots;
-}
-
-// A group as a writer sees it: the slot that its next word goes after. That may not be below a
-// slot that holds a text, whatever the count says (a negative count counts as 0).
-struct GroupState {
-    CString key;
-    int lastSlot = 0;
-};
-
-GroupState StateOf(const CProfileReader& profile, const CString& groupKey)
-{
-    GroupState group {groupKey, std::max(CountOf(profile, groupKey), 0)};
-    ForEachSlot(profile, groupKey, [&group](int slot, std::string_view value) {
-        if (!value.empty())
-            group.lastSlot = std::max(group.lastSlot, slot);
-    });
-    return group;
 }
 
 CWriteStatus GroupIsFull(std::string_view word)
@@ -175,12 +141,19 @@ private:
 class Batch {
 public:
     using Fate = CWordDictionary::Fate;
+    // A word stored already is passed over by a batch of many, and filed again by AddWord.
+    enum class Stored { PassedOver, FiledAgain };
+    // A group as a writer sees it: the slot that its next word goes after. That may not be below a
+    // slot that holds a text, whatever the count says (a negative count counts as 0).
+    struct Group {
+        CString key;
+        int lastSlot = 0;
+    };
 
-    Batch(const CProfileReader& profile, std::size_t count, const CWordDictionary::TextAt& textAt)
-        : m_textAt(textAt), m_groupOf(count), m_fates(count, Fate::Filed), m_places(PlacesFor(count), kNone)
+    Batch(const CProfileReader& profile, std::size_t count, const CWordDictionary::TextAt& textAt, Stored stored)
+        : m_textAt(textAt), m_groups(CWordRule::GROUP_COUNT), m_groupOf(count), m_fates(count, Fate::Filed),
+          m_places(PlacesFor(count), kNone)
     {
-        for (int index = 0; index < CWordRule::GROUP_COUNT; ++index)
-            AddGroup(profile, CString(kGroupKeys[index]).MakeUpper());
         for (std::size_t at = 0; at < count; ++at) {
             const std::string_view text = textAt(at);
             m_groupOf[at] = GroupIndex(profile, text);
@@ -190,7 +163,7 @@ public:
             else
                 m_fates[at] = Fate::Repeated;
         }
-        PassOverStored(profile);
+        PassOverStored(profile, stored);
     }
 
     // Gives every new word, in order, the slot after its group's last, and calls file(group, at)
@@ -199,7 +172,7 @@ public:
     void Number(File file)
     {
         for (std::size_t at = 0; at < m_fates.size(); ++at) {
-            GroupState& group = m_groups[m_groupOf[at]];
+            Group& group = m_groups[m_groupOf[at]];
             if (m_fates[at] == Fate::Filed && group.lastSlot == INT_MAX)
                 m_fates[at] = Fate::GroupFull;
             if (m_fates[at] != Fate::Filed)
@@ -214,23 +187,27 @@ public:
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    void AddGroup(const CProfileReader& profile, const CString& groupKey)
+    static Group GroupIn(const CProfileReader& profile, const CString& groupKey)
     {
-        m_groups.push_back(GroupState {groupKey, std::max(CountOf(profile, groupKey), 0)});
+        return Group {groupKey, std::max(CountOf(profile, groupKey), 0)};
     }
 
-    // The group of a word of the rule is found without making its key.
+    // A group of the rule is found at its own index, its key made only for its first word; the
+    // groups that no word goes to keep no key, and the walk over the stored words passes them by.
     std::uint32_t GroupIndex(const CProfileReader& profile, std::string_view text)
     {
         const int ruled = CWordRule::GroupOf(text);
-        if (ruled >= 0)
+        if (ruled >= 0) {
+            if (m_groups[ruled].key.IsEmpty())
+                m_groups[ruled] = GroupIn(profile, CWordRule::GroupKeyOf(text));
             return static_cast<std::uint32_t>(ruled);
+        }
         const CString groupKey = CWordRule::GroupKeyOf(text);
         std::uint32_t index = CWordRule::GROUP_COUNT;
         while (index < m_groups.size() && m_groups[index].key != groupKey)
             ++index;
         if (index == m_groups.size())
-            AddGroup(profile, groupKey);
+            m_groups.push_back(GroupIn(profile, groupKey));
         return index;
     }
 
@@ -255,17 +232,17 @@ private:
 
     // One walk over the stored words for all groups. A text kept above the count counts as
     // stored, and its group's next word goes after it.
-    void PassOverStored(const CProfileReader& profile)
+    void PassOverStored(const CProfileReader& profile, Stored stored)
     {
-        profile.ForEachKey(kWordSection, [this](std::string_view key, std::string_view value) {
+        profile.ForEachKey(kWordSection, [&](std::string_view key, std::string_view value) {
             if (value.empty())
                 return;
             for (std::uint32_t index = 0; index < m_groups.size(); ++index) {
-                const int slot = SlotIn(key, m_groups[index].key.str());
+                const int slot = m_groups[index].key.IsEmpty() ? 0 : SlotIn(key, m_groups[index].key.str());
                 if (slot == 0)
                     continue;
                 m_groups[index].lastSlot = std::max(m_groups[index].lastSlot, slot);
-                const std::uint32_t first = PlaceOf(AsRead(value));
+                const std::uint32_t first = stored == Stored::PassedOver ? PlaceOf(AsRead(value)) : kNone;
                 if (first != kNone && m_groupOf[first] == index)
                     m_fates[first] = Fate::Stored;
             }
@@ -273,11 +250,37 @@ private:
     }
 
     const CWordDictionary::TextAt& m_textAt;
-    std::vector<GroupState> m_groups;
+    std::vector<Group> m_groups;
     std::vector<std::uint32_t> m_groupOf;
     std::vector<Fate> m_fates;
     std::vector<std::uint32_t> m_places;
 };
+
+// The words go in first, and each group's count once after them, in the order in which the
+// groups took their first word: the file reads as after AddWord word by word.
+CWriteStatus FileBatch(std::size_t count, const CWordDictionary::TextAt& textAt, Batch::Stored stored,
+                       std::vector<CWordDictionary::Fate>* fates)
+{
+    CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
+    Batch batch(file, count, textAt, stored);
+    SlotWrites writes(file, count);
+    std::vector<const Batch::Group*> grown;
+    batch.Number([&](const Batch::Group& group, std::size_t at) {
+        writes.Add(group.key, group.lastSlot, textAt(at));
+        if (std::find(grown.begin(), grown.end(), &group) == grown.end())
+            grown.push_back(&group);
+    });
+    writes.Flush();
+    for (const Batch::Group* group : grown)
+        file.WriteString(kNumberSection, group->key, CString(std::to_string(group->lastSlot)));
+    const CWriteStatus written = file.Commit();
+    if (fates)
+        *fates = written ? batch.Fates() : std::vector<CWordDictionary::Fate>();
+    const auto full = std::find(batch.Fates().begin(), batch.Fates().end(), CWordDictionary::Fate::GroupFull);
+    if (!written || full == batch.Fates().end())
+        return written;
+    return GroupIsFull(textAt(static_cast<std::size_t>(full - batch.Fates().begin())));
+}
 
 } // namespace
 
@@ -302,23 +305,18 @@ int CWordDictionary::FindSlot(const CString& word) const
 {
     const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
     const CString groupKey = GroupKeyOf(word);
-    for (const auto& [slot, text] : SlotsOf(file, groupKey, CountOf(file, groupKey))) {
-        if (text == word)
-            return slot;
-    }
-    return 0;
+    int found = 0;
+    ForEachSlotUpTo(file, groupKey, CountOf(file, groupKey), [&](int slot, std::string_view text) {
+        if (found == 0 && text == word.str())
+            found = slot;
+    });
+    return found;
 }
 
 CWriteStatus CWordDictionary::AddWord(const CString& word)
 {
-    CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    GroupState group = StateOf(file, GroupKeyOf(word));
-    if (group.lastSlot == INT_MAX)
-        return GroupIsFull(word.str());
-    ++group.lastSlot;
-    file.WriteString(kWordSection, SlotKey(group.key, group.lastSlot), word);
-    file.WriteString(kNumberSection, group.key, CString(std::to_string(group.lastSlot)));
-    return file.Commit();
+    return FileBatch(1, [&word](std::size_t) { return std::string_view(word.str()); }, Batch::Stored::FiledAgain,
+                     nullptr);
 }
 
 CWriteStatus CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<bool>* filed)
@@ -334,35 +332,15 @@ CWriteStatus CWordDictionary::AddWords(const std::vector<CString>& words, std::v
     return written;
 }
 
-// The words go in first, and each group's count once after them, in the order in which the
-// groups took their first word: the file reads as after AddWord word by word.
 CWriteStatus CWordDictionary::AddBatch(std::size_t count, const TextAt& textAt, std::vector<Fate>* fates)
 {
-    CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
-    Batch batch(file, count, textAt);
-    SlotWrites writes(file, count);
-    std::vector<const GroupState*> grown;
-    batch.Number([&](const GroupState& group, std::size_t at) {
-        writes.Add(group.key, group.lastSlot, textAt(at));
-        if (std::find(grown.begin(), grown.end(), &group) == grown.end())
-            grown.push_back(&group);
-    });
-    writes.Flush();
-    for (const GroupState* group : grown)
-        file.WriteString(kNumberSection, group->key, CString(std::to_string(group->lastSlot)));
-    const CWriteStatus written = file.Commit();
-    if (fates)
-        *fates = written ? batch.Fates() : std::vector<Fate>();
-    const auto full = std::find(batch.Fates().begin(), batch.Fates().end(), Fate::GroupFull);
-    if (!written || full == batch.Fates().end())
-        return written;
-    return GroupIsFull(textAt(static_cast<std::size_t>(full - batch.Fates().begin())));
+    return FileBatch(count, textAt, Batch::Stored::PassedOver, fates);
 }
 
 std::vector<CWordDictionary::Fate> CWordDictionary::FatesOf(std::size_t count, const TextAt& textAt) const
 {
-    Batch batch(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), count, textAt);
-    batch.Number([](const GroupState&, std::size_t) {});
+    Batch batch(CProfileSnapshot(CProfileLocation::DICTIONARY_FILE), count, textAt, Batch::Stored::PassedOver);
+    batch.Number([](const Batch::Group&, std::size_t) {});
     return batch.Fates();
 }
 
@@ -377,18 +355,22 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteStatus* written)
         return false;
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     const int count = CountOf(file, groupKey);
-    const auto slots = SlotsOf(file, groupKey, count);
-    const auto match = std::find_if(slots.begin(), slots.end(),
-                                    [&word](const std::pair<int, CString>& slotted) { return slotted.second == word; });
-    if (match == slots.end())
+    // The match and the words after it, copied: the writes move the document's text.
+    std::vector<std::pair<int, CString>> moved;
+    ForEachSlotUpTo(file, groupKey, count, [&](int slot, std::string_view text) {
+        if (!moved.empty() || text == word.str())
+            moved.emplace_back(slot, text);
+    });
+    if (moved.empty())
         return false;
     // Each later word moves one slot down; a slot whose successor has no key is emptied.
-    SlotWrites writes(file, static_cast<std::size_t>(slots.end() - match) + 1);
-    for (auto at = match; at != slots.end(); ++at) {
-        if (at != match)
-            writes.Add(groupKey, at->first - 1, at->second.str());
-        if (at + 1 == slots.end() || (at + 1)->first != at->first + 1)
-            writes.Add(groupKey, at->first, std::string_view());
+    SlotWrites writes(file, moved.size() + 1);
+    for (std::size_t at = 0; at < moved.size(); ++at) {
+        const int slot = moved[at].first;
+        if (at > 0)
+            writes.Add(groupKey, slot - 1, moved[at].second.str());
+        if (at + 1 == moved.size() || moved[at + 1].first != slot + 1)
+            writes.Add(groupKey, slot, std::string_view());
     }
     writes.Flush();
     file.WriteString(kNumberSection, groupKey, CString(std::to_string(count - 1)));
@@ -398,8 +380,9 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteStatus* written)
     return static_cast<bool>(result);
 }
 
-// Group after group, each read as SlotsOf reads it, so that the list is in its order whatever the
-// order of the file's lines: a word added later goes to the end of the section, after other groups.
+// Group after group, each read from its first slot as DeleteWord reads it, so that the list is in
+// its order whatever the order of the file's lines: a word added later goes to the end of the
+// section, after other groups.
 std::vector<CString> CWordDictionary::ListWords() const
 {
     const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
