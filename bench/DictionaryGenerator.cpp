@@ -73,7 +73,7 @@ std::string DictionaryGenerator::NextWord(int group)
             m_state ^= m_state << 17;
             word += static_cast<char>('a' + m_state % 26);
         }
-        if (CWordDictionary::GroupKeyOf(word.c_str()).str() == upperKey && m_used.insert(word).second)
+        if (CWordRule::GroupKeyOf(word).str() == upperKey && m_used.insert(word).second)
             return word;
     }
 }

@@ -243,7 +243,7 @@ int CWordsTool::Add(const Options& options)
         return UsageError("add needs a word");
     std::vector<std::string_view> candidates;
     for (const std::string& operand : options.operands) {
-        if (CWordRule::FaultOf(operand) == CWordRule::Fault::None)
+        if (CWordRule::Judge(operand).fault == CWordRule::Fault::None)
             candidates.emplace_back(operand);
     }
     using Fate = CWordDictionary::Fate;
@@ -255,7 +255,7 @@ int CWordsTool::Add(const Options& options)
     bool refused = false;
     std::size_t candidate = 0;
     for (const std::string& operand : options.operands) {
-        const CWordRule::Fault fault = CWordRule::FaultOf(operand);
+        const CWordRule::Fault fault = CWordRule::Judge(operand).fault;
         const Fate fate = fault == CWordRule::Fault::None ? fates[candidate++] : Fate::Filed;
         if (fault == CWordRule::Fault::None && fate == Fate::Filed)
             continue;

@@ -83,10 +83,10 @@ void ForEachSlotUpTo(const CProfileReader& profile, const CString& groupKey, int
     }
     for (int slot = 1; slot <= count;) {
         const int runStart = slot;
-        profile.ForEachKeyFrom(kWordSection, SlotKey(groupKey, slot), [&](std::string_view key, std::string_view value) {
+        profile.ForEachKeyFrom(kWordSection, SlotKey(groupKey, slot), [&](std::string_view key, std::string_view text) {
             if (slot > count || SlotIn(key, groupKey.str()) != slot)
                 return false;
-            visit(slot++, AsRead(value));
+            visit(slot++, AsRead(text));
             return true;
         });
         if (slot == runStart)
@@ -304,7 +304,7 @@ CString CWordDictionary::GetWord(const CString& groupKey, int slot, const CStrin
 int CWordDictionary::FindSlot(const CString& word) const
 {
     const CProfileSnapshot file(CProfileLocation::DICTIONARY_FILE);
-    const CString groupKey = GroupKeyOf(word);
+    const CString groupKey = CWordRule::GroupKeyOf(word.str());
     int found = 0;
     ForEachSlotUpTo(file, groupKey, CountOf(file, groupKey), [&](int slot, std::string_view text) {
         if (found == 0 && text == word.str())
@@ -348,7 +348,7 @@ bool CWordDictionary::DeleteWord(const CString& word, CWriteStatus* written)
 {
     if (written)
         *written = CWriteStatus();
-    const CString groupKey = GroupKeyOf(word);
+    const CString groupKey = CWordRule::GroupKeyOf(word.str());
     // A deletion from an empty group or a missing file needs neither the lock nor a write. The
     // look takes this process's own last write as the transaction does, without comparing it.
     if (CountOf(CProfileSnapshot::BeforeWriting(CProfileLocation::DICTIONARY_FILE), groupKey) < 1)

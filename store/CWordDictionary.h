@@ -21,8 +21,6 @@ class CWordDictionary {
 public:
     static constexpr int GROUP_COUNT = CWordRule::GROUP_COUNT;
 
-    // The group key of a word in capitals, as the writers spell it ("WORD3", "WORD40".."WORD71").
-    static CString GroupKeyOf(const CString& word) { return CWordRule::GroupKeyOf(word.str()); }
     // The group key of index 0..8 as the readers spell it ("Word3", "Word40".."Word71").
     static CString GroupKeyAt(int index);
 

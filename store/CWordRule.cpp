@@ -8,29 +8,24 @@ CWordRule::Verdict CWordRule::Judge(std::string_view word)
         verdict.lettersOnly &= capital || (ch >= 'a' && ch <= 'z');
         verdict.capital |= capital;
     }
-    if (word.size() < static_cast<std::size_t>(MIN_LENGTH))
+    if (word.size() < MIN_LENGTH)
         verdict.fault = Fault::TooShort;
     else if (!verdict.lettersOnly)
         verdict.fault = Fault::NotLetters;
-    else if (word.size() > static_cast<std::size_t>(MAX_LENGTH))
+    else if (word.size() > MAX_LENGTH)
         verdict.fault = Fault::TooLong;
     return verdict;
 }
 
 std::string CWordRule::Explain(Fault fault)
 {
-    const std::string lengths = std::to_string(MIN_LENGTH) + " to " + std::to_string(MAX_LENGTH) + " letters";
-    switch (fault) {
-    case Fault::TooShort:
-        return "too short: a word has " + lengths;
-    case Fault::NotLetters:
-        return "Please Enter Alphabets only.";
-    case Fault::TooLong:
-        return "too long: a word has " + lengths;
-    case Fault::None:
-        break;
-    }
-    return std::string();
+    const std::string lengths = ": a word has " + std::to_string(MIN_LENGTH) + " to " + std::to_string(MAX_LENGTH)
+        + " letters";
+    if (fault == Fault::TooShort)
+        return "too short" + lengths;
+    if (fault == Fault::TooLong)
+        return "too long" + lengths;
+    return fault == Fault::NotLetters ? "Please Enter Alphabets only." : "";
 }
 
 bool CWordRule::HasRepeatedLetter(std::string_view word)
@@ -48,7 +43,7 @@ CString CWordRule::GroupKeyOf(std::string_view word)
 {
     std::string key = "WORD";
     key += std::to_string(word.size());
-    if (word.size() != static_cast<std::size_t>(MIN_LENGTH))
+    if (word.size() != MIN_LENGTH)
         key += HasRepeatedLetter(word) ? '1' : '0';
     return CString(key);
 }
@@ -57,9 +52,9 @@ CString CWordRule::GroupKeyOf(std::string_view word)
 // without a repeated letter first.
 int CWordRule::GroupOf(std::string_view word)
 {
-    if (word.size() < static_cast<std::size_t>(MIN_LENGTH) || word.size() > static_cast<std::size_t>(MAX_LENGTH))
+    if (word.size() < MIN_LENGTH || word.size() > MAX_LENGTH)
         return -1;
-    if (word.size() == static_cast<std::size_t>(MIN_LENGTH))
+    if (word.size() == MIN_LENGTH)
         return 0;
     return static_cast<int>(word.size() - MIN_LENGTH) * 2 - 1 + (HasRepeatedLetter(word) ? 1 : 0);
 }

@@ -26,7 +26,6 @@ public:
     // The length is judged first, then the letters, then the length again: a text too long for
     // a word is refused for its other characters when it has some.
     static Verdict Judge(std::string_view word);
-    static Fault FaultOf(std::string_view word) { return Judge(word).fault; }
     // The refusal as a player reads it, after the word.
     static std::string Explain(Fault fault);
 

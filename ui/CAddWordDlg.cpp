@@ -38,7 +38,7 @@ void CAddWordDlg::OnAdd()
 {
     UpdateData(TRUE);
     // Only A-Z and a-z count: the word groups and the guess comparison know no other letters.
-    const CWordRule::Fault fault = CWordRule::FaultOf(m_word.str());
+    const CWordRule::Fault fault = CWordRule::Judge(m_word.str()).fault;
     if (fault == CWordRule::Fault::NotLetters)
         MessageBox(CWordRule::Explain(fault).c_str(), "Error", MB_OK | MB_ICONERROR);
     if (fault != CWordRule::Fault::None) {

@@ -24,7 +24,7 @@ BOOL CEnterWordDlg::OnInitDialog()
 void CEnterWordDlg::OnOK()
 {
     UpdateData(TRUE);
-    const CWordRule::Fault fault = CWordRule::FaultOf(m_word.str());
+    const CWordRule::Fault fault = CWordRule::Judge(m_word.str()).fault;
     if (fault == CWordRule::Fault::NotLetters)
         MessageBoxA(CWordRule::Explain(fault).c_str(), "Error", MB_ICONERROR | MB_OK);
     if (fault != CWordRule::Fault::None) {

@@ -52,7 +52,7 @@ TEST(WordDictionaryKeys, AWordsGroupFollowsItsLengthAndRepeatedLetters)
         {"@`[{", "WORD40"}, {"zoZ", "WORD3"}, {"mazeZ", "WORD51"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CWordDictionary::GroupKeyOf(c.word), c.key) << c.word;
+        EXPECT_EQ(CWordRule::GroupKeyOf(c.word), c.key) << c.word;
 }
 
 TEST(WordDictionaryKeys, GroupKeysByIndexAreSpelledAsTheReadersSpellThem)

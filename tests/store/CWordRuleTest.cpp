@@ -11,7 +11,7 @@
 TEST(WordRule, JudgesEveryTextAndNamesItsGroup)
 {
     for (const WordRuleCase& c : kWordRuleCases) {
-        EXPECT_EQ(CWordRule::FaultOf(c.text), c.fault) << c.text;
+        EXPECT_EQ(CWordRule::Judge(c.text).fault, c.fault) << c.text;
         EXPECT_EQ(CWordRule::GroupKeyOf(c.text), CString(c.groupKey).MakeUpper()) << c.text;
         const int group = CWordRule::GroupOf(std::string_view(c.text));
         if (c.fault == CWordRule::Fault::None) {
@@ -59,7 +59,6 @@ TEST(WordRule, TheDictionaryFilesEachWordUnderTheRulesGroup)
     TempXdg home;
     CWordDictionary dictionary;
     for (const WordRuleCase& c : kWordRuleCases) {
-        EXPECT_EQ(CWordDictionary::GroupKeyOf(c.text), CString(c.groupKey).MakeUpper()) << c.text;
         if (c.fault != CWordRule::Fault::None)
             continue;
         ASSERT_TRUE(dictionary.AddWord(c.text)) << c.text;

@@ -17,7 +17,7 @@ inline ::testing::AssertionResult DictionaryIsWhole()
         for (int slot = 1; slot <= count; ++slot) {
             const CString word = dictionary.GetWord(groupKey, slot, "*");
             CString expectedKey = groupKey;
-            if (word == "*" || word.IsEmpty() || CWordDictionary::GroupKeyOf(word) != expectedKey.MakeUpper())
+            if (word == "*" || word.IsEmpty() || CWordRule::GroupKeyOf(word.str()) != expectedKey.MakeUpper())
                 return ::testing::AssertionFailure()
                     << groupKey << " slot " << slot << " of " << count << " holds \"" << word << '"';
         }

@@ -73,7 +73,7 @@ std::vector<std::string> DistinctWords(int first, int count)
     std::vector<std::string> words;
     for (int n = first; static_cast<int>(words.size()) < count; ++n) {
         std::string word = FourLetterWord(n);
-        if (CWordDictionary::GroupKeyOf(word.c_str()) == "WORD40")
+        if (CWordRule::GroupKeyOf(word) == "WORD40")
             words.push_back(word);
     }
     return words;
