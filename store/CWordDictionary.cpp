@@ -293,12 +293,12 @@ CString CWordDictionary::GroupKeyAt(int index)
 
 int CWordDictionary::GetCount(const CString& groupKey) const
 {
-    return Snapshot().GetCount(groupKey);
+    return CountOf(File(), groupKey);
 }
 
 CString CWordDictionary::GetWord(const CString& groupKey, int slot, const CString& defaultText) const
 {
-    return Snapshot().GetWord(groupKey, slot, defaultText);
+    return File().GetString(kWordSection, SlotKey(groupKey, slot), defaultText, kWordBufferSize);
 }
 
 int CWordDictionary::FindSlot(const CString& word) const
@@ -398,14 +398,9 @@ std::vector<CString> CWordDictionary::ListWords() const
     return words;
 }
 
-CWordDictionary::Snapshot::Snapshot() : m_file(CProfileLocation::DICTIONARY_FILE) {}
-
-int CWordDictionary::Snapshot::GetCount(const CString& groupKey) const
+CProfileSnapshot CWordDictionary::File() const
 {
-    return CountOf(m_file, groupKey);
+    return m_moment ? *m_moment : CProfileSnapshot(CProfileLocation::DICTIONARY_FILE);
 }
 
-CString CWordDictionary::Snapshot::GetWord(const CString& groupKey, int slot, const CString& defaultText) const
-{
-    return m_file.GetString(kWordSection, SlotKey(groupKey, slot), defaultText, kWordBufferSize);
-}
+CWordDictionary::Snapshot::Snapshot() : CWordDictionary(CProfileLocation::DICTIONARY_FILE) {}

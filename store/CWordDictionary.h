@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,11 @@ public:
     // The group key of index 0..8 as the readers spell it ("Word3", "Word40".."Word71").
     static CString GroupKeyAt(int index);
 
-    virtual ~CWordDictionary() = default;
+    CWordDictionary() = default;
 
-    virtual int GetCount(const CString& groupKey) const;
+    int GetCount(const CString& groupKey) const;
     // The text in slot (from 1) of a group, at most 19 characters, or the default text.
-    virtual CString GetWord(const CString& groupKey, int slot, const CString& defaultText) const;
+    CString GetWord(const CString& groupKey, int slot, const CString& defaultText) const;
     // The first slot of the word's own group that holds exactly this text, or 0.
     int FindSlot(const CString& word) const;
     // Files the word, as passed, under the next slot of its group, which becomes the count: the
@@ -60,6 +61,13 @@ public:
     std::vector<CString> ListWords() const;
 
     class Snapshot;
+
+private:
+    explicit CWordDictionary(const char* fileName) : m_moment(fileName) {}
+    // The file that GetCount and GetWord read: the moment a Snapshot keeps, or else the file as it is now.
+    CProfileSnapshot File() const;
+
+    std::optional<CProfileSnapshot> m_moment;
 };
 
 // A dictionary whose counts and words are those of one moment of the file, for a caller whose
@@ -69,9 +77,4 @@ public:
 class CWordDictionary::Snapshot : public CWordDictionary {
 public:
     Snapshot();
-    int GetCount(const CString& groupKey) const override;
-    CString GetWord(const CString& groupKey, int slot, const CString& defaultText) const override;
-
-private:
-    CProfileSnapshot m_file;
 };
