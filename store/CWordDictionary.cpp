@@ -119,7 +119,6 @@ public:
         m_writes.push_back(CProfileDocument::KeyValue {key, text});
     }
 
-    // Hands on the writes not handed on yet.
     void Flush()
     {
         m_file.WriteStrings(kWordSection, m_writes);
