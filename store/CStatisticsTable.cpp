@@ -28,13 +28,6 @@ Counts CountsOf(const LEVELSTATISTICS& figures)
     return counts;
 }
 
-LEVELSTATISTICS FiguresOf(const Counts& counts)
-{
-    LEVELSTATISTICS figures = {counts[0], counts[1], counts[2], counts[3]};
-    std::copy(counts.begin() + 4, counts.end(), figures.wins);
-    return figures;
-}
-
 // Digits only, blanks around them allowed: a sign, a fraction or a number beyond int is not a count.
 bool ParseCount(std::string_view text, int& count)
 {
@@ -57,19 +50,25 @@ void ReadLevels(const CProfileReader& profile, LEVELSTATISTICS (&levels)[STATIST
         const CString value = profile.GetString(kStatisticsSection, KeyOf(level).c_str(), "", kValueBufferSize);
         // A value that does not parse leaves the level at zeros.
         levels[level - LOWEST_LEVEL] = LEVELSTATISTICS();
-        CStatisticsTable::ParseValue(value.c_str(), levels[level - LOWEST_LEVEL]);
+        CStatisticsTable::ParseValue(value.str(), levels[level - LOWEST_LEVEL]);
     }
 }
 
-void WriteLevel(CProfileTransaction& file, int level, const LEVELSTATISTICS& figures)
+// Reads every level under the file's lock, lets change alter the figures of each chosen level and
+// writes them in the same locked write. Afterwards levels are the figures the file holds: those
+// written, or those read before when the write failed.
+CWriteStatus Rewrite(const std::function<bool(int)>& chosen, const std::function<void(LEVELSTATISTICS&)>& change,
+                     LEVELSTATISTICS (&levels)[STATISTICS_LEVELS])
 {
-    file.WriteString(kStatisticsSection, KeyOf(level).c_str(), CStatisticsTable::FormatValue(figures).c_str());
-}
-
-// Afterwards levels are the figures the file holds: those written, or those read before when the
-// write failed.
-CWriteStatus CommitAndRead(CProfileTransaction& file, LEVELSTATISTICS (&levels)[STATISTICS_LEVELS])
-{
+    CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
+    ReadLevels(file, levels);
+    for (int level = LOWEST_LEVEL; level <= HIGHEST_LEVEL; ++level) {
+        if (!chosen(level))
+            continue;
+        LEVELSTATISTICS figures = levels[level - LOWEST_LEVEL];
+        change(figures);
+        file.WriteString(kStatisticsSection, KeyOf(level).c_str(), CStatisticsTable::FormatValue(figures).c_str());
+    }
     const CWriteStatus written = file.Commit();
     if (written)
         ReadLevels(file, levels);
@@ -104,7 +103,8 @@ bool CStatisticsTable::ParseValue(std::string_view text, LEVELSTATISTICS& figure
             return false;
         text.remove_prefix(last ? text.size() : comma + 1);
     }
-    figures = FiguresOf(counts);
+    figures = {counts[0], counts[1], counts[2], counts[3]};
+    std::copy(counts.begin() + 4, counts.end(), figures.wins);
     return true;
 }
 
@@ -115,23 +115,11 @@ void CStatisticsTable::Load()
 
 CWriteStatus CStatisticsTable::Update(int level, const std::function<void(LEVELSTATISTICS&)>& change)
 {
-    CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
-    ReadLevels(file, m_levels);
-    if (level < LOWEST_LEVEL || level > HIGHEST_LEVEL)
-        return CWriteStatus();
-    LEVELSTATISTICS figures = m_levels[level - LOWEST_LEVEL];
-    change(figures);
-    WriteLevel(file, level, figures);
-    return CommitAndRead(file, m_levels);
+    return Rewrite([level](int each) { return each == level; }, change, m_levels);
 }
 
 CWriteStatus CStatisticsTable::Reset(int level)
 {
-    CProfileTransaction file(CProfileLocation::SETTINGS_FILE);
-    ReadLevels(file, m_levels);
-    for (int each = LOWEST_LEVEL; each <= HIGHEST_LEVEL; ++each) {
-        if (level == ALL_LEVELS || level == each)
-            WriteLevel(file, each, LEVELSTATISTICS());
-    }
-    return CommitAndRead(file, m_levels);
+    return Rewrite([level](int each) { return level == ALL_LEVELS || each == level; },
+                   [](LEVELSTATISTICS& figures) { figures = LEVELSTATISTICS(); }, m_levels);
 }
