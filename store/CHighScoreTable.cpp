@@ -23,39 +23,29 @@ void ReadRows(const CProfileReader& profile, HIGHSCOREENTRY (&rows)[kRows])
     for (int row = 0; row < kRows; ++row) {
         rows[row].strScore = profile.GetString(kHighSection, kScoreKeys[row], kDefaultScore, kScoreBufferSize);
         rows[row].fScore = ParseScore(rows[row].strScore);
-    }
-    for (int row = 0; row < kRows; ++row)
         rows[row].strName = NameAsRead(profile.GetString(kHighSection, kNameKeys[row], kDefaultName, NAME_BUFFER_SIZE));
+    }
 }
 
-void WriteRows(CProfileTransaction& file, const HIGHSCOREENTRY (&rows)[kRows])
+// The scores first, then the names: a new file holds its keys as older versions wrote them.
+// Afterwards entries are the rows as the file holds them: the rows written, as far as a read takes
+// them, or the rows read before when the write failed.
+CWriteStatus Rewrite(CProfileTransaction& file, const HIGHSCOREENTRY (&rows)[kRows], HIGHSCOREENTRY (&entries)[kRows])
 {
     for (int row = 0; row < kRows; ++row)
         file.WriteString(kHighSection, kScoreKeys[row], rows[row].strScore);
     for (int row = 0; row < kRows; ++row)
         file.WriteString(kHighSection, kNameKeys[row], rows[row].strName);
-}
-
-// A tie does not beat a row: the row that was there first stays above.
-bool Beats(float score, const HIGHSCOREENTRY& row)
-{
-    return score > row.fScore;
-}
-
-HIGHSCOREENTRY Row(const CString& name, float score)
-{
-    return HIGHSCOREENTRY {name, FormatScore(score), score};
-}
-
-// Afterwards entries are the rows as the file holds them: the rows written, as far as a read
-// takes them, or the rows read before when the write failed.
-CWriteStatus Rewrite(CProfileTransaction& file, const HIGHSCOREENTRY (&rows)[kRows], HIGHSCOREENTRY (&entries)[kRows])
-{
-    WriteRows(file, rows);
     const CWriteStatus written = file.Commit();
     if (written)
         ReadRows(file, entries);
     return written;
+}
+
+// A row with its score text written anew.
+HIGHSCOREENTRY Row(const CString& name, float score)
+{
+    return HIGHSCOREENTRY {name, FormatScore(score), score};
 }
 
 } // namespace
@@ -67,7 +57,7 @@ void CHighScoreTable::Load()
 
 bool CHighScoreTable::Qualifies(float score) const
 {
-    return Beats(score, m_entries[kRows - 1]);
+    return score > m_entries[kRows - 1].fScore;
 }
 
 CWriteStatus CHighScoreTable::Insert(const CString& name, float score)
@@ -78,11 +68,12 @@ CWriteStatus CHighScoreTable::Insert(const CString& name, float score)
     ReadRows(file, m_entries);
     if (!Qualifies(score))
         return CWriteStatus();
+    // A tie ranks below: the row that was there first stays above.
     int rank = 0;
-    while (!Beats(score, m_entries[rank]))
+    while (score <= m_entries[rank].fScore)
         ++rank;
     HIGHSCOREENTRY rows[kRows] = {m_entries[0], m_entries[1], m_entries[2]};
-    // The rows below move down one, keeping their names and having their scores written anew.
+    // The rows below move down one, keeping their names.
     for (int row = kRows - 1; row > rank; --row)
         rows[row] = Row(m_entries[row - 1].strName, m_entries[row - 1].fScore);
     rows[rank] = Row(StoredName(name), score);

@@ -21,15 +21,10 @@ CString NameText(const CString& bytes)
     return ReadsAsUtf8(bytes.str()) ? bytes : CString(Latin1ToUtf8(bytes.str()));
 }
 
-int NameLength(const CString& text)
-{
-    return Utf8Length(text.str());
-}
-
 CString StoredName(const CString& typed)
 {
     CString text = NameText(typed);
-    const int length = NameLength(text);
+    const int length = Utf8Length(text.str());
     if (length < kWidth)
         text += CString(' ', kWidth - length);
     std::string latin1;

@@ -12,8 +12,6 @@ constexpr int NAME_BUFFER_SIZE = 8 * 4 + 1;
 // The text of a name's bytes, by the rule of the stored names: so a typed name (UTF-8) and a
 // stored one (either) read alike.
 CString NameText(const CString& bytes);
-// The characters of a name's text.
-int NameLength(const CString& text);
 // The bytes to store for a typed name: its text padded with blanks to eight characters, in
 // Latin-1 when every character has a byte there and those bytes would read back as the same
 // name, in UTF-8 otherwise.

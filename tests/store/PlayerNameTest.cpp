@@ -63,7 +63,7 @@ TEST_F(PlayerNameTest, ThePaddingCountsCharactersNotBytes)
 {
     InsertFirst(kLukasz);
     EXPECT_EQ(Loaded().m_entries[0].strName, kLukasz + "  ");
-    EXPECT_EQ(NameLength(NameText(Loaded().m_entries[0].strName)), 8);
+    EXPECT_EQ(Utf8Length(NameText(Loaded().m_entries[0].strName).str()), 8);
 }
 
 TEST_F(PlayerNameTest, EightCharactersOfFourBytesEachAreStoredAndReadWhole)
@@ -82,7 +82,7 @@ TEST_F(PlayerNameTest, ANameOfFourByteCharactersIsPaddedToEightCharacters)
     InsertFirst(emoji);
     EXPECT_NE(FileBytes().find("1n=\"" + emoji + "     \"\n"), std::string::npos) << FileBytes();
     EXPECT_EQ(Loaded().m_entries[0].strName, emoji + "     ");
-    EXPECT_EQ(NameLength(NameText(Loaded().m_entries[0].strName)), 8);
+    EXPECT_EQ(Utf8Length(NameText(Loaded().m_entries[0].strName).str()), 8);
 }
 
 TEST_F(PlayerNameTest, AnOldLatin1FileWithBytesAbove127ReadsAsBefore)
