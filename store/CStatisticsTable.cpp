@@ -115,6 +115,11 @@ void CStatisticsTable::Load()
 
 CWriteStatus CStatisticsTable::Update(int level, const std::function<void(LEVELSTATISTICS&)>& change)
 {
+    // Nothing to write, so nothing that could fail, even in a file that may not be written.
+    if (level < LOWEST_LEVEL || level > HIGHEST_LEVEL) {
+        Load();
+        return CWriteStatus();
+    }
     return Rewrite([level](int each) { return each == level; }, change, m_levels);
 }
 

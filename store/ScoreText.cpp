@@ -1,12 +1,10 @@
 #include "ScoreText.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 
 // A score text's decimal point is '.' whatever the user's locale: to_chars and a read in the C
@@ -19,7 +17,7 @@ constexpr int kSignificantDigits = 5;
 std::string Printed(double value, std::chars_format format, int precision)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, std::end(buffer), value, format, precision);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     return std::string(buffer, result.ptr);
 }
 
@@ -52,7 +50,7 @@ CString FormatScore(float score)
         scientific.insert(e + 2, "0");
         return CString(WithoutTrailingZeros(scientific.substr(0, e)) + scientific.substr(e));
     }
-    const int decimals = kSignificantDigits - std::max(exponent + 1, 0);
+    const int decimals = kSignificantDigits - 1 - exponent;
     return CString(WithoutTrailingZeros(Printed(value, std::chars_format::fixed, decimals)));
 }
 
