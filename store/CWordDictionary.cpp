@@ -142,8 +142,7 @@ public:
     using Fate = CWordDictionary::Fate;
     // A word stored already is passed over by a batch of many, and filed again by AddWord.
     enum class Stored { PassedOver, FiledAgain };
-    // A group as a writer sees it: the slot that its next word goes after. That may not be below a
-    // slot that holds a text, whatever the count says (a negative count counts as 0).
+    // A group as a writer sees it: the slot that its next word goes after, as AddWord tells.
     struct Group {
         CString key;
         int lastSlot = 0;
@@ -258,7 +257,7 @@ private:
 // The words go in first, and each group's count once after them, in the order in which the
 // groups took their first word: the file reads as after AddWord word by word.
 CWriteStatus FileBatch(std::size_t count, const CWordDictionary::TextAt& textAt, Batch::Stored stored,
-                       std::vector<CWordDictionary::Fate>* fates)
+                       std::vector<Batch::Fate>* fates)
 {
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     Batch batch(file, count, textAt, stored);
@@ -274,8 +273,8 @@ CWriteStatus FileBatch(std::size_t count, const CWordDictionary::TextAt& textAt,
         file.WriteString(kNumberSection, group->key, CString(std::to_string(group->lastSlot)));
     const CWriteStatus written = file.Commit();
     if (fates)
-        *fates = written ? batch.Fates() : std::vector<CWordDictionary::Fate>();
-    const auto full = std::find(batch.Fates().begin(), batch.Fates().end(), CWordDictionary::Fate::GroupFull);
+        *fates = written ? batch.Fates() : std::vector<Batch::Fate>();
+    const auto full = std::find(batch.Fates().begin(), batch.Fates().end(), Batch::Fate::GroupFull);
     if (!written || full == batch.Fates().end())
         return written;
     return GroupIsFull(textAt(static_cast<std::size_t>(full - batch.Fates().begin())));
