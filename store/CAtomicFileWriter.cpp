@@ -16,15 +16,11 @@ namespace {
 
 using Step = CAtomicFileWriter::Step;
 
-CAtomicFileWriter::FaultHook& TheFaultHook()
-{
-    static CAtomicFileWriter::FaultHook hook;
-    return hook;
-}
+CAtomicFileWriter::FaultHook g_faultHook;
 
 bool Fails(Step step)
 {
-    if (!TheFaultHook() || !TheFaultHook()(step))
+    if (!g_faultHook || !g_faultHook(step))
         return false;
     errno = ENOSPC;
     return true;
@@ -78,14 +74,14 @@ void SyncFolder(const std::string& path)
 
 } // namespace
 
-CAtomicFileWriter::ScopedFault::ScopedFault(FaultHook hook) : m_previous(std::move(TheFaultHook()))
+CAtomicFileWriter::ScopedFault::ScopedFault(FaultHook hook) : m_previous(std::move(g_faultHook))
 {
-    TheFaultHook() = std::move(hook);
+    g_faultHook = std::move(hook);
 }
 
 CAtomicFileWriter::ScopedFault::~ScopedFault()
 {
-    TheFaultHook() = std::move(m_previous);
+    g_faultHook = std::move(m_previous);
 }
 
 CWriteStatus CAtomicFileWriter::Replace(const std::string& path, const std::string& content, struct stat* written)

@@ -16,16 +16,12 @@ struct Record {
     // The document is what this process itself wrote to the file, whose identity it took from
     // the new file once renamed into place.
     bool ownWrite = false;
-    // Holds the file's bytes; null only while the file is first read. Handed to a transaction,
-    // the record goes with it.
+    // Null only while the file is first read. Handed to a transaction, the record goes with it.
     std::shared_ptr<CProfileDocument> document;
 };
 
-std::unordered_map<std::string, Record>& Records()
-{
-    static std::unordered_map<std::string, Record> records;
-    return records;
-}
+std::unordered_map<std::string, Record> g_records;
+CProfileCache::Clock g_clock;
 
 long long Nanoseconds(const timespec& time)
 {
@@ -38,24 +34,18 @@ bool SameIdentity(const struct stat& a, const struct stat& b)
         && Nanoseconds(a.st_mtim) == Nanoseconds(b.st_mtim) && Nanoseconds(a.st_ctim) == Nanoseconds(b.st_ctim);
 }
 
-CProfileCache::Clock& TheClock()
-{
-    static CProfileCache::Clock clock;
-    return clock;
-}
-
 bool TooRecentToTrust(const struct stat& info)
 {
     timespec now {};
-    if (TheClock())
-        now = TheClock()();
+    if (g_clock)
+        now = g_clock();
     else
         clock_gettime(CLOCK_REALTIME, &now);
     const long long latest = std::max(Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim));
     return Nanoseconds(now) - latest < CProfileCache::TRUST_AFTER_NS;
 }
 
-// As read(2) from the given place on, a signal's interruption retried.
+// As pread(2), a signal's interruption retried.
 ssize_t ReadAt(int fd, char* into, std::size_t size, std::size_t offset)
 {
     ssize_t got = 0;
@@ -71,17 +61,14 @@ ssize_t ReadAt(int fd, char* into, std::size_t size, std::size_t offset)
 bool ReadUpToTheLimit(int fd, const struct stat& info, std::string& bytes, bool& complete)
 {
     constexpr std::size_t limit = CProfileCache::MAX_FILE_BYTES + 1;
-    bytes.resize(std::min(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1, limit));
+    bytes.resize(std::min(static_cast<std::size_t>(info.st_size) + 1, limit));
     std::size_t filled = 0;
-    while (true) {
-        if (filled == bytes.size() && filled < limit)
-            bytes.resize(std::min(filled * 2, limit));
-        const ssize_t got = ReadAt(fd, &bytes[filled], bytes.size() - filled, filled);
+    while (const ssize_t got = ReadAt(fd, &bytes[filled], bytes.size() - filled, filled)) {
         if (got < 0)
             return false;
-        if (got == 0)
-            break;
         filled += static_cast<std::size_t>(got);
+        if (filled == bytes.size() && filled < limit)
+            bytes.resize(std::min(filled * 2, limit));
     }
     complete = filled < limit;
     bytes.resize(std::min(filled, CProfileCache::MAX_FILE_BYTES));
@@ -146,20 +133,19 @@ const char* ReadFile(const std::string& path, Record& record)
     return problem;
 }
 
-// The record of the file as it is now, or nullptr when it is missing or cannot be read; failure as
-// CProfileCache::Load gives it. A file too recent for its times to be trusted is compared by
-// content, unless trustOwnWrite and the record holds what this process wrote: the games and the
-// word tool change the file only under its lock and by a rename, which gives it another identity.
+// The record of the file as it is now, or nullptr when it is missing or cannot be read. Its own
+// write is trusted because the games and the word tool change the file only under its lock and by
+// a rename, which gives it another identity.
 Record* Current(const std::string& path, std::string& failure, bool trustOwnWrite)
 {
-    Record& record = Records()[path];
+    Record& record = g_records[path];
     struct stat now {};
     const bool trusted = record.document && stat(path.c_str(), &now) == 0 && SameIdentity(record.identity, now)
         && ((trustOwnWrite && record.ownWrite) || !TooRecentToTrust(now));
     if (!trusted) {
         if (const char* problem = ReadFile(path, record)) {
             failure = problem;
-            Records().erase(path);
+            g_records.erase(path);
             return nullptr;
         }
     }
@@ -171,7 +157,7 @@ Record* Current(const std::string& path, std::string& failure, bool trustOwnWrit
 
 void CProfileCache::SetClock(Clock clock)
 {
-    TheClock() = std::move(clock);
+    g_clock = std::move(clock);
 }
 
 std::string CProfileCache::TooLargeReason()
@@ -193,7 +179,7 @@ std::shared_ptr<CProfileDocument> CProfileCache::Take(const std::string& path, s
     if (!record)
         return std::make_shared<CProfileDocument>();
     std::shared_ptr<CProfileDocument> document = std::move(record->document);
-    Records().erase(path);
+    g_records.erase(path);
     // When nobody else reads the cached document it is handed over; otherwise the caller gets a
     // document of its own over the same bytes.
     if (document.use_count() == 1)
@@ -204,5 +190,5 @@ std::shared_ptr<CProfileDocument> CProfileCache::Take(const std::string& path, s
 void CProfileCache::Remember(const std::string& path, const struct stat& identity,
                              std::shared_ptr<CProfileDocument> document)
 {
-    Records()[path] = Record {identity, true, true, std::move(document)};
+    g_records[path] = Record {identity, true, true, std::move(document)};
 }

@@ -3,13 +3,6 @@
 #include "CProfileCache.h"
 #include "CProfileLocation.h"
 
-CProfileSnapshot::CProfileSnapshot(const char* fileName) : CProfileSnapshot(fileName, false) {}
-
-CProfileSnapshot CProfileSnapshot::BeforeWriting(const char* fileName)
-{
-    return CProfileSnapshot(fileName, true);
-}
-
 CProfileSnapshot::CProfileSnapshot(const char* fileName, bool trustOwnWrite)
     : m_path(CProfileLocation::PathOf(fileName))
 {

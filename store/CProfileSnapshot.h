@@ -10,17 +10,16 @@
 
 class CProfileSnapshot final : public CProfileReader {
 public:
-    explicit CProfileSnapshot(const char* fileName);
-    // A writer's look at the file before its transaction: like the transaction, it takes a file
-    // that this process wrote last, and that no other program replaced since, as written, without
-    // comparing it again by content while its times are too recent to trust.
-    static CProfileSnapshot BeforeWriting(const char* fileName);
+    explicit CProfileSnapshot(const char* fileName) : CProfileSnapshot(fileName, false) {}
+    // A writer's look at the file before its transaction, which takes this process's own last
+    // write as the transaction does (see CProfileCache::Load).
+    static CProfileSnapshot BeforeWriting(const char* fileName) { return CProfileSnapshot(fileName, true); }
 
     // Empty when the file at Path() was read whole, or is missing (it then reads as empty);
-    // otherwise why it could not be read whole: larger than the read limit (it then reads
-    // as far as its last whole line within the limit), a loop of links, no permission, a folder
-    // in its place (it then reads as empty). A caller that reports a file as it found it, such as
-    // a tool's listing, says this rather than show an empty or partial file as the whole.
+    // otherwise why not: larger than the read limit (it then reads as far as its last whole line
+    // within the limit), a loop of links, no permission, a folder in its place (it then reads as
+    // empty). A caller that reports a file as it found it, such as a tool's listing, says this
+    // rather than show an empty or partial file as the whole.
     const std::string& ReadFailure() const { return m_readFailure; }
     const std::string& Path() const { return m_path; }
 

@@ -3,9 +3,6 @@
 #include "CAtomicFileWriter.h"
 #include "CProfileCache.h"
 #include "CProfileLocation.h"
-#include "CWriteTarget.h"
-
-#include <utility>
 
 CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfileLocation::PathOf(fileName))
 {
@@ -15,7 +12,7 @@ CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfile
         return;
     }
     // The file is read under the lock, so that no other program's write falls between the read and ours.
-    m_target = std::make_unique<CWriteTarget>(m_path);
+    m_target.emplace(m_path);
     std::string readFailure;
     m_document = CProfileCache::Take(m_path, readFailure);
     m_outcome = m_target->Status();
@@ -24,8 +21,6 @@ CProfileTransaction::CProfileTransaction(const char* fileName) : m_path(CProfile
         Refuse(readFailure);
     m_writable = m_outcome.ok;
 }
-
-CProfileTransaction::~CProfileTransaction() = default;
 
 void CProfileTransaction::Refuse(const std::string& reason)
 {

@@ -1,16 +1,17 @@
 // Several reads and writes of one profile file done under the file's lock and brought to disk
 // together in one rename, so that another program, a crash or a kill sees all of them or none.
+// Without Commit nothing reaches the file.
 #pragma once
 
 #include "CProfileDocument.h"
 #include "CProfileReader.h"
 #include "CWriteStatus.h"
+#include "CWriteTarget.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-class CWriteTarget;
 
 // Its reads (CProfileReader) see the writes made so far in the transaction.
 class CProfileTransaction final : public CProfileReader {
@@ -18,10 +19,6 @@ public:
     // Makes the file's folder, takes its lock and reads the file; a file that may not be written
     // (see CWriteTarget), cannot be read whole or locked is still read, and Commit says why.
     explicit CProfileTransaction(const char* fileName);
-    // Without Commit nothing reaches the file.
-    ~CProfileTransaction();
-    CProfileTransaction(const CProfileTransaction&) = delete;
-    CProfileTransaction& operator=(const CProfileTransaction&) = delete;
 
     // The same rules as CProfileFile::WriteString; nothing is written yet.
     void WriteString(const char* section, const char* key, const char* value);
@@ -37,7 +34,7 @@ private:
     void Refuse(const std::string& reason);
 
     std::string m_path; // where the file is looked for
-    std::unique_ptr<CWriteTarget> m_target;
+    std::optional<CWriteTarget> m_target; // none when no folder is known for the file
     std::shared_ptr<CProfileDocument> m_document;
     // What Commit says when its write succeeds: ok, or the first reason why some write cannot
     // reach the file (a name refused, a file that may not be written).

@@ -41,12 +41,10 @@ std::string MakeFolder(const std::string& folder, uid_t& owner)
     // A folder made inside another user's folder would belong to us and shut that user out.
     if (owner != geteuid() && owner != 0)
         return kOtherUsersFolder;
-    if (mkdir(folder.c_str(), 0700) == 0) {
-        owner = geteuid();
-        return std::string();
-    }
-    // Made a moment ago by another program: the folder itself says whose it is.
-    return errno == EEXIST ? MakeFolder(folder, owner) : std::strerror(errno);
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::strerror(errno);
+    // Made now, or a moment ago by another program: the folder itself says whose it is.
+    return MakeFolder(folder, owner);
 }
 
 } // namespace
