@@ -79,22 +79,6 @@ bool ReadUpToTheLimit(int fd, const struct stat& info, std::string& bytes, bool&
     return true;
 }
 
-// Whether the file holds exactly bytes, read piece by piece so that a file found unchanged costs
-// no buffer of its size.
-bool HoldsExactly(int fd, const std::string& bytes)
-{
-    char piece[1 << 16];
-    for (std::size_t compared = 0;;) {
-        const ssize_t got = ReadAt(fd, piece, sizeof piece, compared);
-        if (got <= 0)
-            return got == 0 && compared == bytes.size();
-        const auto size = static_cast<std::size_t>(got);
-        if (size > bytes.size() - compared || std::memcmp(piece, bytes.data() + compared, size) != 0)
-            return false;
-        compared += size;
-    }
-}
-
 // Reads the open file into record; the reason when it cannot. A file that still holds the record's
 // bytes keeps the record's document, which earlier readers may share: only a changed one is parsed.
 const char* ReadInto(int fd, Record& record)
@@ -104,14 +88,11 @@ const char* ReadInto(int fd, Record& record)
         return std::strerror(errno);
     if (!S_ISREG(identity.st_mode))
         return "The file is not a regular file";
-    const bool unchanged = record.document && record.complete
-        && record.document->Bytes()->size() == static_cast<std::size_t>(identity.st_size)
-        && HoldsExactly(fd, *record.document->Bytes());
-    if (!unchanged) {
-        std::string bytes;
-        if (!ReadUpToTheLimit(fd, identity, bytes, record.complete))
-            return std::strerror(errno);
-        // The old document goes first, so that two of them are never held at once.
+    std::string bytes;
+    if (!ReadUpToTheLimit(fd, identity, bytes, record.complete))
+        return std::strerror(errno);
+    if (!record.document || *record.document->Bytes() != bytes) {
+        // The old document goes before the new one is parsed, so that two of them are never held at once.
         record.document.reset();
         record.document = std::make_shared<CProfileDocument>(std::move(bytes));
         record.ownWrite = false;
