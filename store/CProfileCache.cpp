@@ -55,17 +55,21 @@ ssize_t ReadAt(int fd, char* into, std::size_t size, std::size_t offset)
     return got;
 }
 
-// Reads the file into a buffer of its size (one byte more, to see the end without growing), and
-// grows it only for a file that grows while it is read. Past the limit only the whole lines
-// within it are kept.
-bool ReadUpToTheLimit(int fd, const struct stat& info, std::string& bytes, bool& complete)
+// Reads the open file whole, or past the limit as far as its last whole line within it: nullptr
+// when it did, otherwise the reason why not. The buffer is of the file's size (one byte more, to
+// see the end without growing), and grows only for a file that grows while it is read.
+const char* ReadUpToTheLimit(int fd, struct stat& identity, std::string& bytes, bool& complete)
 {
+    if (fstat(fd, &identity) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(identity.st_mode))
+        return "The file is not a regular file";
     constexpr std::size_t limit = CProfileCache::MAX_FILE_BYTES + 1;
-    bytes.resize(std::min(static_cast<std::size_t>(info.st_size) + 1, limit));
+    bytes.resize(std::min(static_cast<std::size_t>(identity.st_size) + 1, limit));
     std::size_t filled = 0;
     while (const ssize_t got = ReadAt(fd, &bytes[filled], bytes.size() - filled, filled)) {
         if (got < 0)
-            return false;
+            return std::strerror(errno);
         filled += static_cast<std::size_t>(got);
         if (filled == bytes.size() && filled < limit)
             bytes.resize(std::min(filled * 2, limit));
@@ -76,41 +80,27 @@ bool ReadUpToTheLimit(int fd, const struct stat& info, std::string& bytes, bool&
         const std::size_t lastEnd = bytes.find_last_of("\r\n");
         bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
     }
-    return true;
-}
-
-// Reads the open file into record; the reason when it cannot. A file that still holds the record's
-// bytes keeps the record's document, which earlier readers may share: only a changed one is parsed.
-const char* ReadInto(int fd, Record& record)
-{
-    struct stat identity {};
-    if (fstat(fd, &identity) != 0)
-        return std::strerror(errno);
-    if (!S_ISREG(identity.st_mode))
-        return "The file is not a regular file";
-    std::string bytes;
-    if (!ReadUpToTheLimit(fd, identity, bytes, record.complete))
-        return std::strerror(errno);
-    if (!record.document || *record.document->Bytes() != bytes) {
-        // The old document goes before the new one is parsed, so that two of them are never held at once.
-        record.document.reset();
-        record.document = std::make_shared<CProfileDocument>(std::move(bytes));
-        record.ownWrite = false;
-    }
-    record.identity = identity;
     return nullptr;
 }
 
 // Reads the file at path into record: nullptr when it did, "" when the file is missing, and
-// otherwise the reason why it cannot be read.
+// otherwise the reason why it cannot be read. A file that still holds the record's bytes keeps the
+// record's document, which earlier readers may share: only a changed one is parsed.
 const char* ReadFile(const std::string& path, Record& record)
 {
     // O_NONBLOCK keeps a fifo put in the file's place from stalling the game.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return errno == ENOENT ? "" : std::strerror(errno);
-    const char* problem = ReadInto(fd, record);
+    std::string bytes;
+    const char* problem = ReadUpToTheLimit(fd, record.identity, bytes, record.complete);
     close(fd);
+    if (!problem && (!record.document || *record.document->Bytes() != bytes)) {
+        // The old document goes before the new one is parsed, so that two of them are never held at once.
+        record.document.reset();
+        record.document = std::make_shared<CProfileDocument>(std::move(bytes));
+        record.ownWrite = false;
+    }
     return problem;
 }
 
