@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::size_t kMostDifferences = 12;
 const int kBufferSizes[] = {0, 1, 5, 10, 20, 100, 5000};
+// What another program may put in place of one byte of a file.
+const char kChangedBytes[] = {'1', 'q', 'Z', '=', ';', '[', ']', '\n'};
 
 // Text as a C string literal would spell it, long texts shortened in the middle.
 std::string Quoted(std::string_view text)
@@ -489,12 +491,19 @@ void RandomStoreRun::CheckStatistics(const LEVELSTATISTICS (&levels)[STATISTICS_
     }
 }
 
-// Another program writes the file, or removes it.
+// Another program writes the file, changes one of its bytes in place, or removes it.
 std::string RandomStoreRun::ReplaceFile()
 {
     File& file = AnyFile();
-    const std::optional<std::string> bytes =
+    std::optional<std::string> bytes =
         file.model == &m_model.settings ? m_input.SettingsFile() : m_input.DictionaryFile();
+    // A change of one byte keeps the file's size, and within the times' granularity its times too:
+    // only its content tells.
+    if (std::filesystem::exists(file.path) && m_choices.OneIn(3)) {
+        bytes = ReadBytes(file.path);
+        if (!bytes->empty())
+            (*bytes)[m_choices.Below(static_cast<std::uint32_t>(bytes->size()))] = m_choices.OneOf(kChangedBytes);
+    }
     if (bytes)
         WriteBytes(file.path, *bytes);
     else
