@@ -321,31 +321,29 @@ void CProfileDocument::ForEachKeyFrom(std::string_view sectionName, std::string_
 
 CProfileDocument::Edit CProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
-    const KeyValue edit {key, value};
-    const EditCount done = SetEach(section, &edit, 1);
+    const EditCount done = SetEach(section, {KeyValue {key, value}});
     return done.refused ? Edit::Refused : done.changed ? Edit::Changed : Edit::Unchanged;
 }
 
-CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionName, const KeyValue* edits,
-                                                      std::size_t count)
+CProfileDocument::EditCount CProfileDocument::SetEach(std::string_view sectionName, const std::vector<KeyValue>& edits)
 {
     EditCount done;
     sectionName = Trim(sectionName);
     if (sectionName.empty() || HoldsBreakOr(sectionName, ']')) {
-        done.refused = count;
+        done.refused = edits.size();
         return done;
     }
     const CNameIndex::Ref found = m_sectionIndex.Find(sectionName, SectionNames());
     Section* section = found == CNameIndex::NONE ? nullptr : &m_sections[found];
     std::string keptKey;
     std::string keptValue;
-    for (const KeyValue* edit = edits; edit != edits + count; ++edit) {
-        std::string_view key = Trim(edit->key);
+    for (const KeyValue& edit : edits) {
+        std::string_view key = Trim(edit.key);
         if (!IsKeyName(key) || HoldsBreakOr(key, '=')) {
             ++done.refused;
             continue;
         }
-        std::string_view value = edit->value.substr(0, LineBreakFrom(edit->value, 0));
+        std::string_view value = edit.value.substr(0, LineBreakFrom(edit.value, 0));
         // A section is made by its first key, at the end of the file. Its header moves the text
         // of the lines added, which the key and the value may be.
         if (!section) {

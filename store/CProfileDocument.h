@@ -60,7 +60,7 @@ public:
     Edit Set(std::string_view section, std::string_view key, std::string_view value);
     // As Set for each key and value in turn, in one section. Unlike Set's, the keys and values
     // after the first must not be the document's own text, which the edits before them may move.
-    EditCount SetEach(std::string_view section, const KeyValue* edits, std::size_t count);
+    EditCount SetEach(std::string_view section, const std::vector<KeyValue>& edits);
 
     // The file as it now reads, unchanged lines byte for byte.
     std::string Text() const;

@@ -38,7 +38,7 @@ void CProfileTransaction::WriteStrings(const char* section, const std::vector<CP
 {
     if (!m_writable || writes.empty())
         return;
-    const CProfileDocument::EditCount done = section ? m_document->SetEach(section, writes.data(), writes.size())
+    const CProfileDocument::EditCount done = section ? m_document->SetEach(section, writes)
                                                      : CProfileDocument::EditCount {0, writes.size()};
     m_changed = m_changed || done.changed > 0;
     if (done.refused > 0)

@@ -135,7 +135,7 @@ TEST(CProfileDocumentTest, SetEachEditsAsSetDoesOneAfterAnother)
         std::vector<CProfileDocument::KeyValue> run;
         for (const auto& [key, value] : c.edits)
             run.push_back({key, value.empty() ? std::string_view() : std::string_view(value)});
-        const CProfileDocument::EditCount done = inOneRun.SetEach(c.section, run.data(), run.size());
+        const CProfileDocument::EditCount done = inOneRun.SetEach(c.section, run);
         EXPECT_EQ(inOneRun.Text(), oneByOne.Text()) << c.what;
         EXPECT_EQ(Reading(inOneRun, {"A", "New", "Word", "Number"}), Reading(oneByOne, {"A", "New", "Word", "Number"}))
             << c.what;
@@ -152,7 +152,7 @@ TEST(CProfileDocumentTest, SetEachAddingThousandsOfKeysFindsEveryOne)
     const std::vector<std::string> keys = NumberedKeys("k", 5000);
     std::vector<CProfileDocument::KeyValue> run = RunOf(keys, "v");
     run[1].value = "changed";
-    const CProfileDocument::EditCount done = document.SetEach("W", run.data(), run.size());
+    const CProfileDocument::EditCount done = document.SetEach("W", run);
     EXPECT_EQ(done.changed, keys.size());
     EXPECT_EQ(document.KeyCount("W"), 5000);
     for (const std::string& key : keys)
@@ -339,7 +339,7 @@ TEST(CProfileDocumentTest, AddedKeysChangedOverAndOverReadTheirLastValues)
     CProfileDocument document("[W]\nold=1\n");
     const std::vector<std::string> keys = NumberedKeys("k", 2000);
     const std::vector<CProfileDocument::KeyValue> run = RunOf(keys, "short");
-    document.SetEach("W", run.data(), run.size());
+    document.SetEach("W", run);
     std::string expected = "[W]\nold=1\n";
     for (const std::string& key : keys) {
         for (int round = 0; round < 3; ++round)
