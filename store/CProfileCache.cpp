@@ -45,16 +45,6 @@ bool TooRecentToTrust(const struct stat& info)
     return Nanoseconds(now) - latest < CProfileCache::TRUST_AFTER_NS;
 }
 
-// As pread(2), a signal's interruption retried.
-ssize_t ReadAt(int fd, char* into, std::size_t size, std::size_t offset)
-{
-    ssize_t got = 0;
-    do
-        got = pread(fd, into, size, static_cast<off_t>(offset));
-    while (got < 0 && errno == EINTR);
-    return got;
-}
-
 // Reads the open file whole, or past the limit as far as its last whole line within it: nullptr
 // when it did, otherwise the reason why not. The buffer is of the file's size (one byte more, to
 // see the end without growing), and grows only for a file that grows while it is read.
@@ -67,7 +57,9 @@ const char* ReadUpToTheLimit(int fd, struct stat& identity, std::string& bytes, 
     constexpr std::size_t limit = CProfileCache::MAX_FILE_BYTES + 1;
     bytes.resize(std::min(static_cast<std::size_t>(identity.st_size) + 1, limit));
     std::size_t filled = 0;
-    while (const ssize_t got = ReadAt(fd, &bytes[filled], bytes.size() - filled, filled)) {
+    while (const ssize_t got = read(fd, &bytes[filled], bytes.size() - filled)) {
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
             return std::strerror(errno);
         filled += static_cast<std::size_t>(got);
