@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 TEST(ScoreText, ScoresAreWrittenWithFiveSignificantDigits)
@@ -51,16 +52,48 @@ TEST(ScoreText, EveryHalfStepScoreSurvivesTheRoundTrip)
         EXPECT_EQ(ParseScore(FormatScore(value)), value) << value;
 }
 
+namespace {
+
+// Numbers in a locale that writes a decimal comma for the life of the object, where one can be had:
+// a machine that has none installed, as a fresh Debian has not, gets one compiled from the locale
+// sources into the test's own folder (named as the C library looks for it, "utf8").
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale()
+    {
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            return;
+        const std::string folder = testing::TempDir() + "score-text-locales";
+        std::filesystem::create_directories(folder);
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.utf8' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return;
+        setenv("LOCPATH", folder.c_str(), 1);
+        std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    }
+    ~DecimalCommaLocale()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        unsetenv("LOCPATH");
+    }
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+
+    bool Chosen() const { return std::strcmp(std::setlocale(LC_NUMERIC, nullptr), "de_DE.UTF-8") == 0; }
+};
+
+} // namespace
+
 TEST(ScoreText, TheUsersLocaleDoesNotChangeTheDecimalPoint)
 {
-    const char* chosen = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    if (!chosen)
-        chosen = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
-    if (!chosen)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const DecimalCommaLocale locale;
+    if (!locale.Chosen())
+        GTEST_SKIP() << "no locale with a decimal comma is installed, and localedef cannot make one";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 12.5);
+    ASSERT_STREQ(printed, "12,5") << "the locale chosen writes a decimal comma";
     EXPECT_EQ(FormatScore(12.5f), "12.5");
     EXPECT_FLOAT_EQ(ParseScore("12.5"), 12.5f);
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 namespace {
