@@ -255,9 +255,10 @@ private:
 };
 
 // The words go in first, and each group's count once after them, in the order in which the
-// groups took their first word: the file reads as after AddWord word by word.
+// groups took their first word: the file reads as after AddWord word by word. fates gets the fate
+// of each word also when the write fails; a full group's refusal is the caller's to tell.
 CWriteStatus FileBatch(std::size_t count, const CWordDictionary::TextAt& textAt, Batch::Stored stored,
-                       std::vector<Batch::Fate>* fates)
+                       std::vector<Batch::Fate>& fates)
 {
     CProfileTransaction file(CProfileLocation::DICTIONARY_FILE);
     Batch batch(file, count, textAt, stored);
@@ -271,13 +272,8 @@ CWriteStatus FileBatch(std::size_t count, const CWordDictionary::TextAt& textAt,
     writes.Flush();
     for (const Batch::Group* group : grown)
         file.WriteString(kNumberSection, group->key, CString(std::to_string(group->lastSlot)));
-    const CWriteStatus written = file.Commit();
-    if (fates)
-        *fates = written ? batch.Fates() : std::vector<Batch::Fate>();
-    const auto full = std::find(batch.Fates().begin(), batch.Fates().end(), Batch::Fate::GroupFull);
-    if (!written || full == batch.Fates().end())
-        return written;
-    return GroupIsFull(textAt(static_cast<std::size_t>(full - batch.Fates().begin())));
+    fates = batch.Fates();
+    return file.Commit();
 }
 
 } // namespace
@@ -313,8 +309,10 @@ int CWordDictionary::FindSlot(const CString& word) const
 
 CWriteStatus CWordDictionary::AddWord(const CString& word)
 {
-    return FileBatch(1, [&word](std::size_t) { return std::string_view(word.str()); }, Batch::Stored::FiledAgain,
-                     nullptr);
+    std::vector<Fate> fates;
+    const CWriteStatus written =
+        FileBatch(1, [&word](std::size_t) { return std::string_view(word.str()); }, Batch::Stored::FiledAgain, fates);
+    return fates.front() == Fate::GroupFull ? GroupIsFull(word.str()) : written;
 }
 
 CWriteStatus CWordDictionary::AddWords(const std::vector<CString>& words, std::vector<bool>* filed)
@@ -332,7 +330,14 @@ CWriteStatus CWordDictionary::AddWords(const std::vector<CString>& words, std::v
 
 CWriteStatus CWordDictionary::AddBatch(std::size_t count, const TextAt& textAt, std::vector<Fate>* fates)
 {
-    return FileBatch(count, textAt, Batch::Stored::PassedOver, fates);
+    std::vector<Fate> filed;
+    const CWriteStatus written = FileBatch(count, textAt, Batch::Stored::PassedOver, filed);
+    if (fates)
+        *fates = written ? filed : std::vector<Fate>();
+    const auto full = std::find(filed.begin(), filed.end(), Fate::GroupFull);
+    if (!written || full == filed.end())
+        return written;
+    return GroupIsFull(textAt(static_cast<std::size_t>(full - filed.begin())));
 }
 
 std::vector<CWordDictionary::Fate> CWordDictionary::FatesOf(std::size_t count, const TextAt& textAt) const

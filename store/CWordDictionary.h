@@ -35,7 +35,8 @@ public:
     // Files the word, as passed, under the next slot of its group, which becomes the count: the
     // slot after the count, or after the highest slot that holds a text when a hand-edited file
     // keeps one above the count (a negative count counts as 0), so that no stored word is ever
-    // overwritten. A group whose next slot would pass the largest int is full and refuses the word.
+    // overwritten. A group whose next slot would pass the largest int is full and refuses the word;
+    // it says so also when the file cannot be written, as no write would take the word.
     // The result says whether the word reached the file; a caller may ignore it.
     CWriteStatus AddWord(const CString& word);
     // Files every word as AddWord would, in one locked read-modify-write with one rename, skipping

@@ -138,6 +138,17 @@ TEST_F(ProfileBadFileTest, AFileLargerThanTheLimitIsReadInPartAndNeverRewritten)
     EXPECT_EQ(dictionary.GetCount("Word40"), 1);
 }
 
+// The player is told the reason that holds however the file is mended: no write would take the word.
+TEST_F(ProfileBadFileTest, AWordOfAFullGroupIsRefusedAsFullAlsoByAFileThatCannotBeWritten)
+{
+    const std::string big = PastTheReadLimit("[Number]\nWORD3=2147483647\n");
+    Given(big);
+    const CWriteStatus written = CWordDictionary().AddWord("dog");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason, "The word group of \"dog\" is full");
+    EXPECT_EQ(std::filesystem::file_size(m_home.DictionaryPath()), big.size());
+}
+
 TEST_F(ProfileBadFileTest, ASnapshotSaysWhyTheFileCouldNotBeReadWhole)
 {
     const std::filesystem::path file = m_home.DictionaryPath();
