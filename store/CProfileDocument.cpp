@@ -65,7 +65,7 @@ bool HasNul(std::string_view text)
 }
 
 // Whether the trimmed text before a line's '=' makes it a key line: a line opening with ';' is a
-// comment, and one opening with '[' a section header.
+// comment, and one opening with '[' a section header, or text only when it holds no ']'.
 bool IsKeyName(std::string_view key)
 {
     return !key.empty() && key.front() != ';' && key.front() != '[';
